@@ -1,0 +1,16 @@
+# The game program: the process entry point, every area of the game and its
+# resources. Areas not built yet are skipped.
+set(kolva_libs "")
+foreach(lib online menus game framework)
+  if(TARGET ${lib})
+    list(APPEND kolva_libs ${lib})
+  endif()
+endforeach()
+if(TARGET platform_entry)
+  add_executable(kolva ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  target_link_libraries(kolva PRIVATE platform_entry ${kolva_libs} platform)
+  if(TARGET kolva_resources)
+    target_link_libraries(kolva PRIVATE kolva_resources)
+  endif()
+  set_target_properties(kolva PROPERTIES BUILD_RPATH "\$ORIGIN")
+endif()
