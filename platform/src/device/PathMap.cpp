@@ -1,0 +1,101 @@
+// Mapping device paths below the root, case-insensitively and without
+// letting a path escape the root.
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/device.h"
+#include "platform/strings.h"
+
+namespace {
+
+std::vector<std::u16string> SplitComponents(std::u16string_view path) {
+  std::vector<std::u16string> parts;
+  std::u16string cur;
+  for (WCHAR c : path) {
+    if (c == u'\\' || c == u'/') {
+      if (!cur.empty()) parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) parts.push_back(cur);
+  return parts;
+}
+
+bool SameFolded(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (towlower(a[i]) != towlower(b[i])) return false;
+  }
+  return true;
+}
+
+// The entry of `folder` named `name`: the exact name when present, else the
+// first whose name differs only in case; empty when there is none.
+std::string FindEntry(const std::string& folder, const std::string& name) {
+  DIR* d = opendir(folder.c_str());
+  if (!d) return "";
+  std::u16string wanted = Utf8ToWide(name);
+  std::string found;
+  while (dirent* e = readdir(d)) {
+    if (name == e->d_name) {
+      found = name;
+      break;
+    }
+    if (found.empty() && SameFolded(Utf8ToWide(e->d_name), wanted)) found = e->d_name;
+  }
+  closedir(d);
+  return found;
+}
+
+bool Inside(const std::string& path, const std::string& root) {
+  return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
+                          (root.back() == '/' || path[root.size()] == '/'));
+}
+
+}  // namespace
+
+BOOL PlatformMapDevicePath(LPCWSTR devicePath, std::string* hostPath) {
+  if (!devicePath || !hostPath) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  std::string root = PlatformDeviceRoot();
+  char buf[PATH_MAX];
+  std::string realRoot = realpath(root.c_str(), buf) ? std::string(buf) : root;
+  std::string out = root;
+  bool existing = true;
+  for (std::u16string& part : SplitComponents(devicePath)) {
+    // The device ignores trailing dots and spaces in names.
+    while (!part.empty() && (part.back() == u'.' || part.back() == u' ') && part != u"." &&
+           part != u"..")
+      part.pop_back();
+    if (part.empty() || part == u".") continue;
+    if (part == u"..") {
+      SetLastError(ERROR_ACCESS_DENIED);
+      return FALSE;
+    }
+    std::string name = WideToUtf8(part);
+    if (existing) {
+      std::string match = FindEntry(out, name);
+      if (match.empty()) existing = false;
+      else name = match;
+    }
+    out += "/" + name;
+    struct stat st;
+    if (existing && lstat(out.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+      if (!realpath(out.c_str(), buf) || !Inside(buf, realRoot)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+      }
+    }
+  }
+  *hostPath = out;
+  return TRUE;
+}
