@@ -123,22 +123,18 @@ void CoUninitialize(void);
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD clsctx, REFIID riid, void** ppv);
 
 // ---- Libraries ------------------------------------------------------------
+// A module handle is the library's load base, as in platform/resource.h, so
+// a loaded server's resources are found through the handle LoadLibraryW
+// gives. A server library finds its own handle with PlatformCurrentModule.
 
 typedef void (*FARPROC)(void);
 
 // Loads a shared library by file path (a host path, or a bare name searched
-// the usual way). NULL on failure, with GetLastError ERROR_FILE_NOT_FOUND.
+// the usual way); every call needs its FreeLibrary. NULL on failure, with
+// GetLastError ERROR_FILE_NOT_FOUND.
 HMODULE LoadLibraryW(LPCWSTR path);
 FARPROC GetProcAddress(HMODULE module, LPCSTR name);
 BOOL FreeLibrary(HMODULE module);
-// With GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, name is an address (code or
-// data) and *module the library that holds it, as LoadLibraryW returns it;
-// a server library finds its own handle this way. Without that flag, name
-// is a library path already loaded. With ..._UNCHANGED_REFCOUNT no
-// reference is taken, else the caller frees it with FreeLibrary.
-#define GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT 0x2
-#define GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS 0x4
-BOOL GetModuleHandleExW(DWORD flags, LPCWSTR name, HMODULE* module);
 // The full host path of a loaded module (NULL: the program); returns its
 // length in units, or 0 (also when it does not fit, with
 // ERROR_INSUFFICIENT_BUFFER).

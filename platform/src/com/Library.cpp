@@ -1,4 +1,5 @@
-// Shared libraries through the dynamic loader.
+// Shared libraries through the dynamic loader. Handles given out are load
+// bases; the loader's own handle is looked up again from the base.
 #include <dlfcn.h>
 #include <limits.h>
 #include <link.h>
@@ -15,8 +16,35 @@ using kolva_com::ToUtf8;
 
 namespace {
 
-HMODULE ToModule(void* handle) { return reinterpret_cast<HMODULE>(handle); }
-void* ToHandle(HMODULE module) { return reinterpret_cast<void*>(module); }
+HMODULE BaseOf(void* handle);
+
+HMODULE BaseOfProgram() {
+  void* self = dlopen(nullptr, RTLD_NOW);
+  HMODULE base = self ? BaseOf(self) : nullptr;
+  if (self) dlclose(self);
+  return base;
+}
+
+// The loader's handle of the module at this base, with one reference that
+// the caller drops with dlclose; null when no library is loaded there.
+void* LoaderHandle(HMODULE module, std::string* file) {
+  Dl_info info{};
+  if (!module || !dladdr(reinterpret_cast<const void*>(module), &info) || info.dli_fbase != (void*)module)
+    return nullptr;
+  void* handle = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+  // The program's own name may not reopen; a null name means the program.
+  if (!handle && BaseOfProgram() == module) handle = dlopen(nullptr, RTLD_NOW);
+  if (file) *file = info.dli_fname ? info.dli_fname : "";
+  return handle;
+}
+
+HMODULE BaseOf(void* handle) {
+  struct link_map* map = nullptr;
+  if (dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0 || !map) return nullptr;
+  Dl_info info{};
+  if (!dladdr(map->l_ld, &info)) return nullptr;
+  return reinterpret_cast<HMODULE>(info.dli_fbase);
+}
 
 std::string ProgramPath() {
   char buf[PATH_MAX];
@@ -34,63 +62,45 @@ HMODULE LoadLibraryW(LPCWSTR path) {
     return nullptr;
   }
   void* handle = dlopen(ToUtf8(path).c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) SetLastError(ERROR_FILE_NOT_FOUND);
-  return ToModule(handle);
+  HMODULE base = handle ? BaseOf(handle) : nullptr;
+  if (!base) {
+    if (handle) dlclose(handle);
+    SetLastError(ERROR_FILE_NOT_FOUND);
+  }
+  return base;
 }
 
 FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
-  if (!module || !name) return nullptr;
-  void* sym = dlsym(ToHandle(module), name);
+  if (!name) return nullptr;
+  void* handle = LoaderHandle(module, nullptr);
+  if (!handle) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  void* sym = dlsym(handle, name);
+  dlclose(handle);
   if (!sym) SetLastError(ERROR_NOT_SUPPORTED);
   return reinterpret_cast<FARPROC>(sym);
 }
 
 BOOL FreeLibrary(HMODULE module) {
-  if (!module) return FALSE;
-  return dlclose(ToHandle(module)) == 0 ? TRUE : FALSE;
-}
-
-BOOL GetModuleHandleExW(DWORD flags, LPCWSTR name, HMODULE* module) {
-  if (!module) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  *module = nullptr;
-  std::string file;
-  if (flags & GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS) {
-    Dl_info info{};
-    if (!name || !dladdr(reinterpret_cast<const void*>(name), &info) || !info.dli_fname) {
-      SetLastError(ERROR_INVALID_HANDLE);
-      return FALSE;
-    }
-    file = info.dli_fname;
-  } else if (name) {
-    file = ToUtf8(name);
-  }
-  void* handle = file.empty() || file == ProgramPath() ? dlopen(nullptr, RTLD_NOW)
-                                                       : dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD);
-  if (!handle) handle = dlopen(nullptr, RTLD_NOW);  // the program itself
-  if (!handle) {
-    SetLastError(ERROR_FILE_NOT_FOUND);
-    return FALSE;
-  }
-  // The loader keeps one reference for as long as the library is loaded.
-  if (flags & GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT) dlclose(handle);
-  *module = ToModule(handle);
-  return TRUE;
+  void* handle = LoaderHandle(module, nullptr);
+  if (!handle) return FALSE;
+  dlclose(handle);  // the lookup's reference
+  return dlclose(handle) == 0 ? TRUE : FALSE;
 }
 
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR out, DWORD size) {
   std::string path;
   if (module) {
-    struct link_map* map = nullptr;
-    if (dlinfo(ToHandle(module), RTLD_DI_LINKMAP, &map) != 0 || !map) {
+    void* handle = LoaderHandle(module, &path);
+    if (!handle) {
       SetLastError(ERROR_INVALID_HANDLE);
       return 0;
     }
-    path = map->l_name ? map->l_name : "";
+    dlclose(handle);
   }
-  if (path.empty()) path = ProgramPath();
+  if (path.empty() || path.find('/') == std::string::npos) path = ProgramPath();
   char resolved[PATH_MAX];
   if (realpath(path.c_str(), resolved)) path = resolved;
   std::u16string wide = FromUtf8(path.c_str());

@@ -1,4 +1,5 @@
-// One-dimensional SAFEARRAYs of bytes.
+// One-dimensional SAFEARRAYs of bytes. Locks are counted atomically: two
+// threads may read one array at once.
 #include <cstdlib>
 
 #include "platform/com.h"
@@ -28,21 +29,24 @@ SAFEARRAY* SafeArrayCreateVector(VARTYPE vt, LONG lLbound, ULONG cElements) {
 
 HRESULT SafeArrayAccessData(SAFEARRAY* psa, void** data) {
   if (!psa || !data) return E_INVALIDARG;
-  ++psa->cLocks;
+  __atomic_add_fetch(&psa->cLocks, 1, __ATOMIC_SEQ_CST);
   *data = psa->pvData;
   return S_OK;
 }
 
 HRESULT SafeArrayUnaccessData(SAFEARRAY* psa) {
   if (!psa) return E_INVALIDARG;
-  if (psa->cLocks == 0) return E_UNEXPECTED;
-  --psa->cLocks;
+  ULONG locks = __atomic_load_n(&psa->cLocks, __ATOMIC_SEQ_CST);
+  do {
+    if (locks == 0) return E_UNEXPECTED;
+  } while (!__atomic_compare_exchange_n(&psa->cLocks, &locks, locks - 1, false, __ATOMIC_SEQ_CST,
+                                        __ATOMIC_SEQ_CST));
   return S_OK;
 }
 
 HRESULT SafeArrayDestroy(SAFEARRAY* psa) {
   if (!psa) return S_OK;
-  if (psa->cLocks) return DISP_E_ARRAYISLOCKED;
+  if (__atomic_load_n(&psa->cLocks, __ATOMIC_SEQ_CST)) return DISP_E_ARRAYISLOCKED;
   std::free(psa->pvData);
   std::free(psa);
   return S_OK;
