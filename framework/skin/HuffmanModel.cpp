@@ -1,0 +1,87 @@
+#include "framework/skin/HuffmanModel.h"
+
+#include <cstring>
+
+CHuffmanModel::CHuffmanModel() {
+  memset(nodes_, 0, sizeof(nodes_));
+  for (int i = 0; i < kSymbols; ++i) {
+    leaf_[i] = -1;
+  }
+  nodes_[0] = {2, -1, 1, 0};
+  nodes_[1] = {1, 0, kEnd, 1};
+  nodes_[2] = {1, 0, kEscape, 1};
+  leaf_[kEnd] = 1;
+  leaf_[kEscape] = 2;
+  nextFree_ = 3;
+}
+
+void CHuffmanModel::AddSymbol(int symbol) {
+  const int lightest = nextFree_ - 1;
+  const int added = nextFree_;
+  const int zero = nextFree_ + 1;
+  nextFree_ += 2;
+  nodes_[added] = nodes_[lightest];
+  nodes_[added].parent = lightest;
+  leaf_[nodes_[added].child] = added;
+  nodes_[lightest].child = added;
+  nodes_[lightest].isLeaf = 0;
+  nodes_[zero] = {0, lightest, symbol, 1};
+  leaf_[symbol] = zero;
+}
+
+void CHuffmanModel::Swap(int i, int j) {
+  // Repoint what hangs below each node first, then exchange all but parents.
+  if (nodes_[i].isLeaf) {
+    leaf_[nodes_[i].child] = j;
+  } else {
+    nodes_[nodes_[i].child].parent = j;
+    nodes_[nodes_[i].child + 1].parent = j;
+  }
+  if (nodes_[j].isLeaf) {
+    leaf_[nodes_[j].child] = i;
+  } else {
+    nodes_[nodes_[j].child].parent = i;
+    nodes_[nodes_[j].child + 1].parent = i;
+  }
+  Node t = nodes_[i];
+  nodes_[i] = nodes_[j];
+  nodes_[i].parent = t.parent;
+  t.parent = nodes_[j].parent;
+  nodes_[j] = t;
+}
+
+void CHuffmanModel::Rebuild() {
+  // Leaves to the top of the table with their weights halved (rounded up)...
+  int j = nextFree_ - 1;
+  for (int i = j; i >= 0; --i) {
+    if (nodes_[i].isLeaf) {
+      nodes_[j] = nodes_[i];
+      nodes_[j].weight = (nodes_[j].weight + 1) / 2;
+      --j;
+    }
+  }
+  // ...then inner nodes from the bottom pairs up, each slid into weight order.
+  for (int i = nextFree_ - 2; j >= 0; i -= 2, --j) {
+    const uint32_t w = nodes_[i].weight + nodes_[i + 1].weight;
+    nodes_[j].weight = w;
+    nodes_[j].isLeaf = 0;
+    int k = j + 1;
+    while (k < nextFree_ && w < nodes_[k].weight) {
+      ++k;
+    }
+    --k;
+    memmove(&nodes_[j], &nodes_[j + 1], sizeof(Node) * (k - j));
+    nodes_[k].weight = w;
+    nodes_[k].child = i;
+    nodes_[k].isLeaf = 0;
+  }
+  for (int i = nextFree_ - 1; i >= 0; --i) {
+    if (nodes_[i].isLeaf) {
+      leaf_[nodes_[i].child] = i;
+    } else {
+      nodes_[nodes_[i].child].parent = i;
+      nodes_[nodes_[i].child + 1].parent = i;
+    }
+  }
+  nodes_[0].parent = -1;
+}

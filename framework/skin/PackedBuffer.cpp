@@ -1,0 +1,358 @@
+#include "framework/skin/PackedBuffer.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "framework/skin/ByteOrder.h"
+#include "framework/skin/Crc32.h"
+#include "framework/skin/HuffmanModel.h"
+#include "framework/skin/PackedFormat.h"
+
+namespace {
+
+// A malloc'd block that frees itself unless released.
+struct Block {
+  BYTE* p = nullptr;
+  ~Block() { free(p); }
+  bool Allocate(size_t n) {
+    p = static_cast<BYTE*>(malloc(n ? n : 1));
+    return p != nullptr;
+  }
+  BYTE* Release() {
+    BYTE* r = p;
+    p = nullptr;
+    return r;
+  }
+};
+
+// Bits from the least significant end of each byte, refilled a word at a time.
+class BitReader {
+ public:
+  BitReader(const BYTE* p, size_t n) : p_(p), end_(p + n) {}
+
+  bool Bit(int* bit) {
+    if (count_ == 0 && !Refill()) {
+      return false;
+    }
+    *bit = static_cast<int>(bits_ & 1);
+    bits_ >>= 1;
+    --count_;
+    return true;
+  }
+
+  bool Byte(int* value) {
+    if (count_ < 8) {
+      Refill();
+      if (count_ < 8) {
+        return false;
+      }
+    }
+    *value = static_cast<int>(bits_ & 0xFF);
+    bits_ >>= 8;
+    count_ -= 8;
+    return true;
+  }
+
+ private:
+  bool Refill() {
+    while (count_ <= 56 && p_ < end_) {
+      bits_ |= static_cast<uint64_t>(*p_++) << count_;
+      count_ += 8;
+    }
+    return count_ > 0;
+  }
+
+  const BYTE* p_;
+  const BYTE* end_;
+  uint64_t bits_ = 0;
+  int count_ = 0;
+};
+
+// Huffman stage: symbols until END into out (room for capacity bytes).
+PackedError DecodeHuffman(const BYTE* in, size_t inSize, BYTE* out, size_t capacity, size_t* produced) {
+  CHuffmanModel* model = new (std::nothrow) CHuffmanModel();
+  if (!model) {
+    return PACKED_ERROR_MEMORY;
+  }
+  BitReader bits(in, inSize);
+  const CHuffmanModel::Node* nodes = model->Nodes();
+  size_t n = 0;
+  PackedError result = PACKED_OK;
+  for (;;) {
+    int node = 0;
+    while (!nodes[node].isLeaf) {
+      int bit;
+      if (!bits.Bit(&bit)) {
+        result = PACKED_ERROR_BITS_EXHAUSTED;
+        break;
+      }
+      node = nodes[node].child + bit;
+    }
+    if (result != PACKED_OK) {
+      break;
+    }
+    int symbol = nodes[node].child;
+    if (symbol == CHuffmanModel::kEnd) {
+      break;
+    }
+    if (symbol == CHuffmanModel::kEscape) {
+      if (!bits.Byte(&symbol)) {
+        result = PACKED_ERROR_BITS_EXHAUSTED;
+        break;
+      }
+      if (model->HasSymbol(symbol) || !model->HasRoom()) {
+        result = PACKED_ERROR_ESCAPE_KNOWN;
+        break;
+      }
+      model->AddSymbol(symbol);
+    }
+    if (n == capacity) {
+      result = PACKED_ERROR_HUFFMAN_OVERFLOW;
+      break;
+    }
+    out[n++] = static_cast<BYTE>(symbol);
+    model->Update(symbol);
+  }
+  delete model;
+  *produced = n;
+  return result;
+}
+
+// Run-length stage from in (the Huffman output) into out, exactly total bytes.
+PackedError DecodeRunLength(const BYTE* in, size_t inSize, BYTE* out, size_t total) {
+  size_t pos = 4;
+  size_t n = 0;
+  while (n < total) {
+    if (pos >= inSize) {
+      return PACKED_ERROR_RUN_TRUNCATED;
+    }
+    const BYTE c = in[pos++];
+    if (c & 0x80) {
+      if (pos >= inSize) {
+        return PACKED_ERROR_RUN_TRUNCATED;
+      }
+      const size_t run = (c & 0x7F) + packed::kRunMin;
+      if (run > total - n) {
+        return PACKED_ERROR_RUN_OVERFLOW;
+      }
+      memset(out + n, in[pos++], run);
+      n += run;
+    } else {
+      const size_t literal = c & 0x7F;
+      if (literal > inSize - pos) {
+        return PACKED_ERROR_RUN_TRUNCATED;
+      }
+      if (literal > total - n) {
+        return PACKED_ERROR_RUN_OVERFLOW;
+      }
+      memcpy(out + n, in + pos, literal);
+      pos += literal;
+      n += literal;
+    }
+  }
+  return pos == inSize ? PACKED_OK : PACKED_ERROR_RUN_TRAILING;
+}
+
+void InverseMoveToFront(BYTE* p, size_t n) {
+  BYTE table[256];
+  for (int i = 0; i < 256; ++i) {
+    table[i] = static_cast<BYTE>(i);
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const BYTE k = p[i];
+    const BYTE v = table[k];
+    memmove(table + 1, table, k);
+    table[0] = v;
+    p[i] = v;
+  }
+}
+
+// Inverse block sort of every block record in in; out has room for inSize bytes.
+PackedError InverseBlockSort(const BYTE* in, size_t inSize, BYTE* out, size_t* produced) {
+  DWORD* next = nullptr;
+  size_t pos = 0;
+  size_t n = 0;
+  PackedError result = PACKED_OK;
+  while (pos < inSize) {
+    if (inSize - pos < 4) {
+      result = PACKED_ERROR_BLOCK_TRUNCATED;
+      break;
+    }
+    const DWORD count = ReadLe32(in + pos);
+    if (count == 0) {
+      result = PACKED_ERROR_BLOCK_EMPTY;
+      break;
+    }
+    if (count > packed::kMaxBlockCount) {
+      result = PACKED_ERROR_BLOCK_TOO_LARGE;
+      break;
+    }
+    if (inSize - pos - 4 < static_cast<size_t>(count) + 8) {
+      result = PACKED_ERROR_BLOCK_TRUNCATED;
+      break;
+    }
+    const BYTE* column = in + pos + 4;
+    const DWORD first = ReadLe32(column + count);
+    const DWORD last = ReadLe32(column + count + 4);
+    if (first >= count || last >= count) {
+      result = PACKED_ERROR_BLOCK_INDEX;
+      break;
+    }
+    if (!next) {
+      next = static_cast<DWORD*>(malloc(sizeof(DWORD) * packed::kMaxBlockCount));
+      if (!next) {
+        result = PACKED_ERROR_MEMORY;
+        break;
+      }
+    }
+    // Symbol 256 is the end marker at row last, greater than every byte.
+    DWORD start[257] = {};
+    for (DWORD i = 0; i < count; ++i) {
+      ++start[column[i]];
+    }
+    --start[column[last]];
+    ++start[256];
+    DWORD sum = 0;
+    for (int s = 0; s < 257; ++s) {
+      const DWORD c = start[s];
+      start[s] = sum;
+      sum += c;
+    }
+    for (DWORD i = 0; i < count; ++i) {
+      const int s = i == last ? 256 : column[i];
+      next[start[s]++] = i;
+    }
+    DWORD row = first;
+    BYTE* o = out + n;
+    for (DWORD k = 0; k + 1 < count; ++k) {
+      o[k] = column[row];
+      row = next[row];
+    }
+    n += count - 1;
+    pos += 4 + static_cast<size_t>(count) + 8;
+  }
+  free(next);
+  *produced = n;
+  return result;
+}
+
+PackedError Unpack(const BYTE* packedData, DWORD length, BYTE** result, DWORD* resultSize, bool* crcMatches) {
+  if (!packedData || length < packed::kHeaderSize) {
+    return PACKED_ERROR_HEADER;
+  }
+  const DWORD total = ReadLe32(packedData);
+  const DWORD crc = ReadLe32(packedData + 4);
+  const bool runLength = ReadLe32(packedData + 8) == packed::kFlagsRunLength;
+  const BYTE* bitStream = packedData + packed::kHeaderSize;
+  const size_t bitBytes = length - packed::kHeaderSize;
+
+  // Each symbol takes at least one bit, which bounds what the stream can give.
+  const uint64_t mostSymbols = static_cast<uint64_t>(bitBytes) * 8;
+  if (!runLength && total > mostSymbols) {
+    return PACKED_ERROR_HUFFMAN_SHORT;
+  }
+  const size_t huffCapacity = static_cast<size_t>(total < mostSymbols ? total : mostSymbols);
+  Block huff;
+  if (!huff.Allocate(huffCapacity)) {
+    return PACKED_ERROR_MEMORY;
+  }
+  size_t huffSize = 0;
+  PackedError e = DecodeHuffman(bitStream, bitBytes, huff.p, huffCapacity, &huffSize);
+  if (e != PACKED_OK) {
+    return e;
+  }
+
+  Block sorted;
+  if (runLength) {
+    if (huffSize < 4 || ReadLe32(huff.p) != total) {
+      return PACKED_ERROR_RUN_LENGTH_HEADER;
+    }
+    // A two-byte run packet gives at most 130 bytes.
+    if (total > static_cast<uint64_t>(huffSize - 4) * (packed::kRunMax / 2)) {
+      return PACKED_ERROR_RUN_TRUNCATED;
+    }
+    if (!sorted.Allocate(total)) {
+      return PACKED_ERROR_MEMORY;
+    }
+    e = DecodeRunLength(huff.p, huffSize, sorted.p, total);
+    if (e != PACKED_OK) {
+      return e;
+    }
+  } else {
+    if (huffSize != total) {
+      return PACKED_ERROR_HUFFMAN_SHORT;
+    }
+    sorted.p = huff.Release();
+  }
+
+  InverseMoveToFront(sorted.p, total);
+
+  Block out;
+  if (!out.Allocate(total)) {
+    return PACKED_ERROR_MEMORY;
+  }
+  size_t outSize = 0;
+  e = InverseBlockSort(sorted.p, total, out.p, &outSize);
+  if (e != PACKED_OK) {
+    return e;
+  }
+  *crcMatches = Crc32(out.p, outSize) == crc;
+  *resultSize = static_cast<DWORD>(outSize);
+  *result = out.Release();
+  return PACKED_OK;
+}
+
+}  // namespace
+
+CPackedBuffer::CPackedBuffer() : data(nullptr), size(0), status(STATUS_NONE), error(PACKED_OK) {}
+
+CPackedBuffer::~CPackedBuffer() { FreeData(); }
+
+void CPackedBuffer::FreeData() {
+  free(data);
+  data = nullptr;
+  size = 0;
+}
+
+int CPackedBuffer::Decompress(const BYTE* packedData, DWORD length) {
+  FreeData();
+  bool crcMatches = false;
+  BYTE* result = nullptr;
+  DWORD resultSize = 0;
+  error = Unpack(packedData, length, &result, &resultSize, &crcMatches);
+  if (error != PACKED_OK) {
+    status = STATUS_FAILED;
+    return 0;
+  }
+  data = result;
+  size = resultSize;
+  status = crcMatches ? STATUS_NONE : STATUS_CRC_MISMATCH;
+  if (!crcMatches) {
+    error = PACKED_ERROR_CRC;
+  }
+  return 1;
+}
+
+const char* CPackedBuffer::ErrorText(PackedError e) {
+  static const char* const kTexts[] = {
+      "no error",
+      "shorter than the 12-byte header",
+      "out of memory",
+      "bit stream ends before its end symbol",
+      "escape carries a byte already in the tree",
+      "Huffman stage produces more bytes than announced",
+      "Huffman stage produces fewer bytes than announced",
+      "run-length stream length missing or not as announced",
+      "run-length stage runs out of input",
+      "run-length stage produces more bytes than announced",
+      "run-length stage leaves input unused",
+      "block record does not fit in the remaining bytes",
+      "block count of 0",
+      "Argument > BLOCK_SIZE+1",
+      "block's first or last row outside the block",
+      "CRC-32 of the unpacked bytes differs from the stored one",
+  };
+  const unsigned i = static_cast<unsigned>(e);
+  return i < sizeof(kTexts) / sizeof(kTexts[0]) ? kTexts[i] : "unknown error";
+}
