@@ -77,7 +77,12 @@ bool WriteExactly(HANDLE file, const void* buffer, DWORD size) {
   return WriteFile(file, buffer, size, &put, nullptr) && put == size;
 }
 
+CSettingsFile* g_settingsFile = nullptr;
+
 }  // namespace
+
+CSettingsFile* GetSettingsFile() { return g_settingsFile; }
+void SetSettingsFile(CSettingsFile* file) { g_settingsFile = file; }
 
 CSettingsFile::CSettingsFile() { SetDefaults(); }
 

@@ -69,3 +69,7 @@ class CSettingsFile {
   std::vector<BYTE> abPassword;
   std::u16string sPath;
 };
+
+// The application's settings file, not owned here; set at start-up.
+CSettingsFile* GetSettingsFile();
+void SetSettingsFile(CSettingsFile* file);
