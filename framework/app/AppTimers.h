@@ -1,0 +1,19 @@
+// Window timers bound to a widget or a screen: the id carries the owner's id
+// in the low 16 bits and the timer number in the high 16 bits; the owner
+// gets WM_TIMER with the number in WPARAM while it is on the current screen.
+#pragma once
+
+#include "platform/window.h"
+
+class CApplication;
+class CScreen;
+class CWidget;
+
+// The timer id of an owner and number; 0 when either does not fit 16 bits.
+UINT_PTR OwnerTimerId(int ownerId, UINT number);
+UINT_PTR StartWidgetTimer(CApplication* app, CWidget* widget, UINT number, UINT periodMs);
+bool StopWidgetTimer(CApplication* app, CWidget* widget, UINT number);
+UINT_PTR StartScreenTimer(CApplication* app, CScreen* screen, UINT number, UINT periodMs);
+bool StopScreenTimer(CApplication* app, CScreen* screen, UINT number);
+void CALLBACK WidgetTimerProc(HWND window, UINT message, UINT_PTR id, DWORD time);
+void CALLBACK ScreenTimerProc(HWND window, UINT message, UINT_PTR id, DWORD time);

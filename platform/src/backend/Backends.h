@@ -1,0 +1,21 @@
+// The two backends' factories. Each returns its window host and display
+// presenter, or null when it cannot start.
+#pragma once
+
+#include "display/Presenter.h"
+#include "window/Host.h"
+
+namespace kolva {
+
+struct Backend {
+  CWindowHost* host;
+  CDisplayPresenter* presenter;
+  // Called at the start of every Sleep on the user-interface thread.
+  void (*beforeSleep)(void);
+  void (*shutdown)(void);
+};
+
+bool StartHeadlessBackend(Backend* out);
+bool StartSdlBackend(Backend* out);
+
+}  // namespace kolva

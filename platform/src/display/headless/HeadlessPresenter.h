@@ -1,0 +1,16 @@
+// The headless backend's presenter: the frame stays in memory for the test
+// driver; presenting is paced on the (virtual) tick counter.
+#pragma once
+
+#include "display/Presenter.h"
+#include "platform/time.h"
+
+namespace kolva {
+
+class CHeadlessPresenter : public CDisplayPresenter {
+ public:
+  DWORD Now() override { return GetTickCount(); }
+  void Show(const WORD*) override {}
+};
+
+}  // namespace kolva

@@ -1,0 +1,194 @@
+#include "window/sdl/SdlHost.h"
+
+#include <string>
+#include <vector>
+
+#include "display/Presenter.h"
+#include "platform/display.h"
+#include "platform/input.h"
+#include "platform/strings.h"
+#include "window/Focus.h"
+#include "window/MessageBoxButtons.h"
+#include "window/sdl/KeyMap.h"
+#include "window/sdl/SdlWindow.h"
+
+namespace kolva {
+
+namespace {
+// Idle waits end at least this often, so that a lost wake-up costs little.
+constexpr DWORD kLongestIdleMs = 250;
+
+int FloorDiv(long a, long b) { return static_cast<int>(a >= 0 ? a / b : -((-a + b - 1) / b)); }
+
+void CloseMainWindow() {
+  HWND main = FocusLastActive();
+  if (!IsWindow(main)) main = nullptr;
+  if (main) {
+    PostMessageW(main, WM_CLOSE, 0, 0);
+  } else {
+    PostQuitMessage(0);
+  }
+}
+}  // namespace
+
+bool CSdlHost::Start() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  wakeEvent_ = SDL_RegisterEvents(1);
+  started_ = true;
+  return true;
+}
+
+void CSdlHost::Stop() {
+  if (!started_.exchange(false)) return;
+  SdlWindow& w = TheSdlWindow();
+  if (w.texture) SDL_DestroyTexture(w.texture);
+  if (w.renderer) SDL_DestroyRenderer(w.renderer);
+  if (w.window) SDL_DestroyWindow(w.window);
+  w = SdlWindow{};
+  SDL_Quit();
+}
+
+void CSdlHost::Pump() {
+  SDL_Event e;
+  while (started_ && SDL_PollEvent(&e)) Handle(e);
+}
+
+void CSdlHost::Idle(DWORD waitMs) {
+  if (!started_) return;
+  SDL_Event e;
+  int timeout = static_cast<int>(waitMs < kLongestIdleMs ? waitMs : kLongestIdleMs);
+  if (SDL_WaitEventTimeout(&e, timeout)) Handle(e);
+}
+
+void CSdlHost::Wake() {
+  if (!started_ || wakePending_.exchange(true)) return;
+  SDL_Event e;
+  SDL_zero(e);
+  e.type = wakeEvent_;
+  SDL_PushEvent(&e);
+}
+
+void CSdlHost::ToCanvas(int wx, int wy, int* x, int* y) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(TheSdlWindow().window, &w, &h);
+  if (w <= 0 || h <= 0) {
+    *x = wx;
+    *y = wy;
+    return;
+  }
+  *x = FloorDiv(static_cast<long>(wx) * KOLVA_DISPLAY_WIDTH, w);
+  *y = FloorDiv(static_cast<long>(wy) * KOLVA_DISPLAY_HEIGHT, h);
+}
+
+void CSdlHost::Handle(const SDL_Event& e) {
+  int x = 0, y = 0;
+  if (e.type == wakeEvent_) {
+    wakePending_ = false;
+    return;
+  }
+  switch (e.type) {
+    case SDL_QUIT:
+      CloseMainWindow();
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(e.window);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button != SDL_BUTTON_LEFT) break;
+      SDL_CaptureMouse(SDL_TRUE);
+      ToCanvas(e.button.x, e.button.y, &x, &y);
+      PlatformInputStylusDown(x, y);
+      break;
+    case SDL_MOUSEMOTION:
+      if (!(e.motion.state & SDL_BUTTON_LMASK)) break;
+      ToCanvas(e.motion.x, e.motion.y, &x, &y);
+      PlatformInputStylusMove(x, y);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button != SDL_BUTTON_LEFT) break;
+      SDL_CaptureMouse(SDL_FALSE);
+      ToCanvas(e.button.x, e.button.y, &x, &y);
+      PlatformInputStylusUp(x, y);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      PlatformInputKey(DeviceKeyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN, e.key.repeat != 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void CSdlHost::HandleWindowEvent(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      HostFocusGained();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      HostFocusLost();
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      HostMinimized();
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      HostRestored();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      DisplayForgetShown();
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      CloseMainWindow();
+      break;
+    default:
+      break;
+  }
+}
+
+void CSdlHost::WindowShown(WindowRecord* r) {
+  std::string title = WideToUtf8(r->title.c_str());
+  if (!EnsureSdlWindow(title.c_str())) return;
+  SDL_SetWindowTitle(TheSdlWindow().window, title.c_str());
+  SDL_ShowWindow(TheSdlWindow().window);
+  DisplayForgetShown();
+}
+
+void CSdlHost::WindowMinimized(WindowRecord*) {
+  if (TheSdlWindow().window) SDL_MinimizeWindow(TheSdlWindow().window);
+}
+
+void CSdlHost::WindowRestored(WindowRecord*) {
+  if (TheSdlWindow().window) SDL_RestoreWindow(TheSdlWindow().window);
+  DisplayForgetShown();
+}
+
+void CSdlHost::WindowRaised(WindowRecord*) {
+  if (TheSdlWindow().window) SDL_RaiseWindow(TheSdlWindow().window);
+}
+
+void CSdlHost::WindowHidden(WindowRecord*) {
+  if (TheSdlWindow().window) SDL_HideWindow(TheSdlWindow().window);
+}
+
+int CSdlHost::MessageBox(const WCHAR* text, const WCHAR* caption, UINT type) {
+  int count = 0;
+  const MessageBoxButton* buttons = MessageBoxButtons(type, &count);
+  int answer = MessageBoxDefaultAnswer(type);
+  std::vector<SDL_MessageBoxButtonData> data;
+  for (int i = 0; i < count; ++i) {
+    Uint32 flags = buttons[i].id == answer ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
+    if (buttons[i].id == IDCANCEL || (count == 1)) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    data.push_back(SDL_MessageBoxButtonData{flags, buttons[i].id, buttons[i].label});
+  }
+  std::string title = WideToUtf8(caption);
+  std::string message = WideToUtf8(text);
+  Uint32 icon = SDL_MESSAGEBOX_INFORMATION;
+  if ((type & MB_ICONMASK) == MB_ICONHAND) icon = SDL_MESSAGEBOX_ERROR;
+  if ((type & MB_ICONMASK) == MB_ICONEXCLAMATION) icon = SDL_MESSAGEBOX_WARNING;
+  SDL_MessageBoxData box{icon, TheSdlWindow().window, title.c_str(), message.c_str(), count, data.data(), nullptr};
+  int pressed = 0;
+  if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed <= 0) return answer;
+  return pressed;
+}
+
+}  // namespace kolva
