@@ -1,0 +1,15 @@
+// The kit of Bomber games: black balls enter through the refill of the queue.
+#pragma once
+
+#include "game/kits/GameKit.h"
+
+class CBomberKit : public CGameKit {
+ public:
+  CBomberKit() = default;
+  ~CBomberKit() override = default;
+
+  CGameModel* CreateModel() override;
+  CBall* CreateBall() override;
+  CQueuedBall* CreateQueuedBall() override;
+  const SNextBarLayout& GetNextBarLayout() const override;
+};

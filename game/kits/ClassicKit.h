@@ -1,0 +1,15 @@
+// The kit of Classic games.
+#pragma once
+
+#include "game/kits/GameKit.h"
+
+class CClassicKit : public CGameKit {
+ public:
+  CClassicKit() = default;
+  ~CClassicKit() override = default;
+
+  CGameModel* CreateModel() override;
+  CBall* CreateBall() override;
+  CQueuedBall* CreateQueuedBall() override;
+  const SNextBarLayout& GetNextBarLayout() const override;
+};

@@ -1,0 +1,3 @@
+#include "game/model/GameView.h"
+
+CGameView::~CGameView() = default;

@@ -1,0 +1,67 @@
+#include "ModelFixture.h"
+#include "game/kits/GameType.h"
+#include "game/model/ScoreRecord.h"
+#include "game/sound/SoundEffects.h"
+
+namespace {
+
+TEST(PointsForBallsTest, Table) {
+  const struct {
+    int balls;
+    int points;
+  } cases[] = {{-1, 0},  {0, 0},    {4, 0},    {5, 10},   {6, 30},   {7, 50},
+               {8, 80},  {9, 120},  {10, 150}, {11, 200}, {19, 600}, {20, 700},
+               {24, 850}, {28, 1000}, {33, 1200}};
+  for (const auto& c : cases)
+    EXPECT_EQ(CScoreRecord::PointsForBalls(c.balls), c.points) << c.balls << " balls";
+  // The counts the game leaves open keep the points rising.
+  for (int n = 5; n < 40; ++n)
+    EXPECT_LT(CScoreRecord::PointsForBalls(n), CScoreRecord::PointsForBalls(n + 1)) << n;
+}
+
+TEST(ScoreRecordTest, LevelsOutsideTheTableAreIgnored) {
+  CScoreRecord record;
+  record.SetBest(3, 99);
+  record.SetBest(-1, 99);
+  record.SetChampionshipBest(7, 99);
+  EXPECT_EQ(record.GetBest(3), 0);
+  EXPECT_EQ(record.GetBest(-1), 0);
+  EXPECT_EQ(record.GetChampionshipBest(7), 0);
+  for (int level = 0; level < 3; ++level) EXPECT_EQ(record.GetBest(level), 0);
+}
+
+TEST_F(ModelTest, AddScoreKeepsTheBestOfTheKitsLevel) {
+  kit.SetLevel(LEVEL_ADVANCED);
+  model->SetSoundOn(true);
+  model->SetBestScore(LEVEL_ADVANCED, 20);
+  model->AddScore(5);  // 10: below the best
+  EXPECT_EQ(model->GetScore(), 10);
+  EXPECT_EQ(view.score, 10);
+  EXPECT_EQ(view.best, -1);
+  model->AddScore(6);  // 40: a new best
+  EXPECT_EQ(model->GetBestScore(LEVEL_ADVANCED), 40);
+  EXPECT_EQ(model->GetBestScore(LEVEL_BEGINNER), 0);
+  EXPECT_EQ(view.best, 40);
+  EXPECT_EQ(view.score, 40);
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"SaveLast 0", "SaveLast 0", "SaveBest 0"}));
+  EXPECT_EQ(kit.played, (std::vector<std::string>{std::to_string(EFFECT_RECORD)}));
+}
+
+TEST_F(ModelTest, ChampionshipKeepsItsOwnBestWithoutWriting) {
+  model->SetGameType(GAME_CHAMPIONSHIP);
+  model->AddScore(7);
+  EXPECT_EQ(model->GetChampionshipBest(LEVEL_BEGINNER), 50);
+  EXPECT_EQ(model->GetBestScore(LEVEL_BEGINNER), 0);
+  EXPECT_EQ(view.best, 50);
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"SaveLast 3"}));
+}
+
+TEST_F(ModelTest, BestScoresCompareUnsigned) {
+  // A best read as negative is above any score when compared unsigned.
+  model->SetBestScore(LEVEL_BEGINNER, -5);
+  model->AddScore(5);
+  EXPECT_EQ(model->GetBestScore(LEVEL_BEGINNER), -5);
+  EXPECT_EQ(view.best, -1);
+}
+
+}  // namespace
