@@ -21,6 +21,9 @@ BOOL PlatformClockIsVirtual(void);
 // Moves the virtual clock forward and wakes the threads sleeping on it.
 void PlatformClockAdvance(DWORD ms);
 void PlatformClockSetVirtual(DWORD now);
+// How many threads wait on the virtual clock right now (in Sleep or a
+// timed wait), so a driver can advance once the background threads sleep.
+DWORD PlatformClockWaiters(void);
 
 // The hook runs at the start of every Sleep made on the thread that set it
 // (the display presents its frame there). Null removes it.

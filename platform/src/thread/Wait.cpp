@@ -43,6 +43,7 @@ DWORD WaitOn(const std::vector<std::shared_ptr<CKernelObject>>& objs, bool waitA
   }
   if (VirtualClockOn() && !VirtualClockDriverIsCurrent()) {
     DWORD deadline = VirtualClockNow() + timeout;
+    CVirtualWaiter counted;
     cv.wait(lock, [&] {
       return (hit = Satisfied(objs, waitAll, tid)) >= 0 || !VirtualClockOn() ||
              TickReached(VirtualClockNow(), deadline);

@@ -19,6 +19,7 @@ std::atomic<bool> g_virtualSet{false};
 std::atomic<DWORD> g_virtualNow{PLATFORM_VIRTUAL_CLOCK_START};
 std::atomic<std::thread::id> g_driver{};
 
+std::atomic<DWORD> g_waiters{0};
 thread_local void (*t_sleepHook)(void) = nullptr;
 
 DWORD RealTick() {
@@ -35,6 +36,8 @@ namespace platform {
 bool VirtualClockOn() { return g_virtualOn.load(); }
 DWORD VirtualClockNow() { return g_virtualNow.load(); }
 bool VirtualClockDriverIsCurrent() { return g_driver.load() == std::this_thread::get_id(); }
+CVirtualWaiter::CVirtualWaiter() { g_waiters.fetch_add(1); }
+CVirtualWaiter::~CVirtualWaiter() { g_waiters.fetch_sub(1); }
 
 }  // namespace platform
 
@@ -75,6 +78,8 @@ void PlatformClockSetVirtual(DWORD now) {
   platform::DispatcherWakeAll();
 }
 
+DWORD PlatformClockWaiters(void) { return g_waiters.load(); }
+
 void PlatformSetSleepHook(void (*hook)(void)) { t_sleepHook = hook; }
 
 void Sleep(DWORD ms) {
@@ -93,6 +98,7 @@ void Sleep(DWORD ms) {
     return;
   }
   std::unique_lock<std::mutex> lock(platform::DispatcherLock());
+  platform::CVirtualWaiter counted;
   DWORD wake = g_virtualNow.load() + ms;
   platform::DispatcherCondition().wait(lock, [&] {
     return !g_virtualOn.load() || platform::TickReached(g_virtualNow.load(), wake);

@@ -11,6 +11,13 @@ DWORD VirtualClockNow();
 // True when the calling thread drives the virtual clock (the thread that
 // turned it on): its sleeps and time-outs advance the clock.
 bool VirtualClockDriverIsCurrent();
+// Counts a thread waiting on the virtual clock for its lifetime.
+class CVirtualWaiter {
+ public:
+  CVirtualWaiter();
+  virtual ~CVirtualWaiter();
+};
+
 // Has `now` reached `deadline`, allowing for the 32-bit wrap.
 inline bool TickReached(DWORD now, DWORD deadline) { return (int32_t)(now - deadline) >= 0; }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
 #include "platform/thread.h"
 #include "platform/time.h"
@@ -68,16 +69,12 @@ TEST_F(ClockTest, BackgroundSleepWaitsForTheVirtualClock) {
   // However long real time runs, the sleeper waits for virtual time. A
   // zero time-out only looks; it never waits.
   EXPECT_EQ(WaitForSingleObject(t, 0), WAIT_TIMEOUT);
-  // The thread may not have begun its sleep yet; advance in steps until it
-  // has woken, then check that it needed the full second.
-  DWORD start = GetTickCount();
-  DWORD advanced = 0;
-  while (WaitForSingleObject(t, 0) == WAIT_TIMEOUT) {
-    PlatformClockAdvance(100);
-    advanced += 100;
-    ASSERT_LT(advanced, 1000000u);
-  }
-  EXPECT_GE(GetTickCount() - start, 1000u);
+  while (PlatformClockWaiters() == 0) std::this_thread::yield();
+  PlatformClockAdvance(999);
+  EXPECT_EQ(WaitForSingleObject(t, 0), WAIT_TIMEOUT);
+  EXPECT_EQ(PlatformClockWaiters(), 1u);
+  PlatformClockAdvance(1);
+  EXPECT_EQ(WaitForSingleObject(t, INFINITE), WAIT_OBJECT_0);
   DWORD code = 0;
   EXPECT_TRUE(GetExitCodeThread(t, &code));
   EXPECT_EQ(code, 7u);
@@ -91,7 +88,11 @@ TEST_F(ClockTest, BackgroundTimedWaitFollowsVirtualTime) {
   HANDLE t = CreateThread(
       nullptr, 0, [](LPVOID) -> DWORD { return WaitForSingleObject(s_event, 5000); }, nullptr, 0, nullptr);
   DWORD code = STILL_ACTIVE;
-  while (WaitForSingleObject(t, 0) == WAIT_TIMEOUT) PlatformClockAdvance(500);
+  while (PlatformClockWaiters() == 0) std::this_thread::yield();
+  PlatformClockAdvance(4999);
+  EXPECT_EQ(WaitForSingleObject(t, 0), WAIT_TIMEOUT);
+  PlatformClockAdvance(1);
+  EXPECT_EQ(WaitForSingleObject(t, INFINITE), WAIT_OBJECT_0);
   GetExitCodeThread(t, &code);
   EXPECT_EQ(code, WAIT_TIMEOUT);
   CloseHandle(t);

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/device.h"
+#include "platform/file.h"
+#include "platform/strings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PathMapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/kolva-dev-XXXXXX";
+    base_ = mkdtemp(tmpl);
+    root_ = base_ + "/device";
+    ASSERT_TRUE(PlatformSetDeviceRoot(root_.c_str()));
+    fs::create_directories(root_ + "/Program Files/Kolva/Res");
+    std::ofstream(root_ + "/Program Files/Kolva/kolva.ini") << "x";
+    fs::create_directories(base_ + "/outside");
+  }
+  void TearDown() override { fs::remove_all(base_); }
+  std::string base_, root_;
+};
+
+TEST_F(PathMapTest, MapsBelowTheRoot) {
+  struct Case {
+    const char16_t* device;
+    const char* host;  // below the root
+  } cases[] = {
+      {u"\\Program Files\\Kolva\\kolva.ini", "/Program Files/Kolva/kolva.ini"},
+      {u"\\PROGRAM FILES\\kolva\\KOLVA.INI", "/Program Files/Kolva/kolva.ini"},  // existing: any case
+      {u"\\program files\\kolva\\New File.TXT", "/Program Files/Kolva/New File.TXT"},  // new: as given
+      {u"\\Program Files\\Nope\\Deeper", "/Program Files/Nope/Deeper"},
+      {u"/program files//kolva/./res", "/Program Files/Kolva/Res"},
+      {u"relative.xml", "/relative.xml"},
+      {u"/etc/passwd", "/etc/passwd"},  // an absolute host path stays inside
+      {u"\\", ""},
+  };
+  for (const Case& c : cases) {
+    std::string host;
+    ASSERT_TRUE(PlatformMapDevicePath(c.device, &host)) << WideToUtf8(c.device);
+    EXPECT_EQ(host, root_ + c.host);
+  }
+}
+
+TEST_F(PathMapTest, RefusesPathsThatLeaveTheRoot) {
+  fs::create_symlink(base_ + "/outside", root_ + "/Escape");
+  fs::create_symlink(root_ + "/Program Files", root_ + "/Inside");
+  const char16_t* refused[] = {u"\\..\\outside", u"\\Program Files\\..\\..\\x", u"..", u"\\Escape\\file",
+                               u"\\escape", u"\\a\\...\\b"};
+  for (const char16_t* p : refused) {
+    std::string host;
+    SetLastError(0);
+    EXPECT_FALSE(PlatformMapDevicePath(p, &host)) << WideToUtf8(p);
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_ACCESS_DENIED);
+  }
+  std::string host;
+  EXPECT_TRUE(PlatformMapDevicePath(u"\\Inside\\Kolva\\kolva.ini", &host));  // a link within the root is fine
+  EXPECT_FALSE(PlatformMapDevicePath(nullptr, &host));
+  // File calls refuse the same paths.
+  EXPECT_EQ(CreateFileW(u"\\..\\outside\\x", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr),
+            INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_ACCESS_DENIED);
+  EXPECT_EQ(_wfopen(u"\\Escape\\new.txt", u"wb"), nullptr);
+  EXPECT_FALSE(fs::exists(base_ + "/outside/new.txt"));
+}
+
+TEST_F(PathMapTest, DefaultRootFollowsTheEnvironment) {
+  // The current root was set explicitly; the default is only computed
+  // once, so just check it is an absolute, existing folder.
+  EXPECT_EQ(PlatformDeviceRoot()[0], '/');
+  EXPECT_TRUE(fs::is_directory(PlatformDeviceRoot()));
+  EXPECT_TRUE(PlatformSetDeviceRoot((base_ + "/a/b/c").c_str()));
+  EXPECT_TRUE(fs::is_directory(base_ + "/a/b/c"));
+  EXPECT_FALSE(PlatformSetDeviceRoot(""));
+}
+
+}  // namespace

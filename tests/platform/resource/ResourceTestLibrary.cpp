@@ -1,0 +1,4 @@
+// A second module with its own resource table.
+#include "platform/resource.h"
+
+extern "C" HMODULE ResourceTestLibraryModule() { return PlatformCurrentModule(); }
