@@ -1,0 +1,134 @@
+// Device contexts: the display context (measuring only) and memory contexts
+// that draw into a selected DIB section.
+#include "gdi/GdiObjects.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace kolva::gdi;
+
+namespace {
+
+void Select(GdiObject* o) {
+  if (o) o->selections++;
+}
+
+void Deselect(GdiObject* o) {
+  if (o && o->selections > 0) o->selections--;
+}
+
+HDC NewContext(bool memory) {
+  std::lock_guard<std::recursive_mutex> lock(Lock());
+  auto* dc = new DeviceContext();
+  dc->memory = memory;
+  dc->bitmap = memory ? DefaultBitmap() : nullptr;
+  dc->font = DefaultFont();
+  dc->brush = StockBrush(WHITE_BRUSH);
+  Select(dc->bitmap);
+  Select(dc->font);
+  Select(dc->brush);
+  RegisterDC(dc);
+  return ToHandle(dc);
+}
+
+}  // namespace
+
+HDC GetDC(HWND) { return NewContext(false); }
+
+int ReleaseDC(HWND, HDC dc) { return DeleteDC(dc) ? 1 : 0; }
+
+HDC CreateDCW(LPCWSTR, LPCWSTR, LPCWSTR, const void*) { return NewContext(false); }
+
+HDC CreateCompatibleDC(HDC) { return NewContext(true); }
+
+BOOL DeleteDC(HDC handle) {
+  std::lock_guard<std::recursive_mutex> lock(Lock());
+  DeviceContext* dc = LookUpDC(handle);
+  if (!dc) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  Deselect(dc->bitmap);
+  Deselect(dc->font);
+  Deselect(dc->brush);
+  UnregisterDC(dc);
+  delete dc;
+  return TRUE;
+}
+
+HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
+  std::lock_guard<std::recursive_mutex> lock(Lock());
+  DeviceContext* dc = LookUpDC(handle);
+  GdiObject* o = LookUp(object);
+  if (!dc || !o) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  GdiObject* previous = nullptr;
+  switch (o->type) {
+    case ObjectType::Bitmap: {
+      auto* b = static_cast<BitmapObject*>(o);
+      // A bitmap goes into one memory context at a time.
+      if (!dc->memory || (b->selections > 0 && b != dc->bitmap && !b->stock)) return nullptr;
+      previous = dc->bitmap;
+      dc->bitmap = b;
+      break;
+    }
+    case ObjectType::Font:
+      previous = dc->font;
+      dc->font = static_cast<FontObject*>(o);
+      break;
+    case ObjectType::Brush:
+      previous = dc->brush;
+      dc->brush = static_cast<BrushObject*>(o);
+      break;
+  }
+  Deselect(previous);
+  Select(o);
+  return ToHandle(previous);
+}
+
+COLORREF SetTextColor(HDC handle, COLORREF colour) {
+  std::lock_guard<std::recursive_mutex> lock(Lock());
+  DeviceContext* dc = LookUpDC(handle);
+  if (!dc) return CLR_INVALID;
+  COLORREF old = dc->textColour;
+  dc->textColour = colour & 0x00FFFFFF;
+  return old;
+}
+
+COLORREF GetTextColor(HDC handle) {
+  std::lock_guard<std::recursive_mutex> lock(Lock());
+  DeviceContext* dc = LookUpDC(handle);
+  return dc ? dc->textColour : CLR_INVALID;
+}
+
+COLORREF SetBkColor(HDC handle, COLORREF colour) {
+  std::lock_guard<std::recursive_mutex> lock(Lock());
+  DeviceContext* dc = LookUpDC(handle);
+  if (!dc) return CLR_INVALID;
+  COLORREF old = dc->bkColour;
+  dc->bkColour = colour & 0x00FFFFFF;
+  return old;
+}
+
+COLORREF GetBkColor(HDC handle) {
+  std::lock_guard<std::recursive_mutex> lock(Lock());
+  DeviceContext* dc = LookUpDC(handle);
+  return dc ? dc->bkColour : CLR_INVALID;
+}
+
+int SetBkMode(HDC handle, int mode) {
+  std::lock_guard<std::recursive_mutex> lock(Lock());
+  DeviceContext* dc = LookUpDC(handle);
+  if (!dc || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+  int old = dc->bkMode;
+  dc->bkMode = mode;
+  return old;
+}
+
+int GetBkMode(HDC handle) {
+  std::lock_guard<std::recursive_mutex> lock(Lock());
+  DeviceContext* dc = LookUpDC(handle);
+  return dc ? dc->bkMode : 0;
+}

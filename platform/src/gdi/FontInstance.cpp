@@ -1,0 +1,137 @@
+#include "gdi/FontInstance.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SIZES_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace kolva::gdi {
+
+namespace {
+
+constexpr int kDefaultCellHeight = 13;
+
+struct FaceUnits {
+  double upem;
+  double ascent;  // font units above the baseline of the cell
+  double cell;    // ascent + descent of the cell
+  double avgWidth;
+};
+
+FaceUnits UnitsOf(FT_Face face) {
+  FaceUnits u{};
+  u.upem = face->units_per_EM ? face->units_per_EM : 1000;
+  const TT_OS2* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+    // The cell that GDI uses: the Windows ascent and descent.
+    u.ascent = os2->usWinAscent;
+    u.cell = (double)os2->usWinAscent + os2->usWinDescent;
+    u.avgWidth = os2->xAvgCharWidth;
+  } else {
+    u.ascent = face->ascender;
+    u.cell = (double)face->ascender - face->descender;
+    if (u.cell <= 0) {
+      u.ascent = u.upem * 0.8;
+      u.cell = u.upem;
+    }
+  }
+  return u;
+}
+
+}  // namespace
+
+std::shared_ptr<FontInstance> FontInstance::Create(FT_Face face, const LOGFONTW& lf, bool embolden) {
+  if (!face) return nullptr;
+  std::shared_ptr<FontInstance> f(new FontInstance());
+  f->m_face = face;
+  f->m_embolden = embolden;
+  if (FT_New_Size(face, &f->m_size) != 0) {
+    f->m_size = nullptr;
+    return nullptr;
+  }
+  FaceUnits u = UnitsOf(face);
+
+  // A positive height is the whole cell, a negative one the em size.
+  double ppemY;
+  int height;
+  if (lf.lfHeight > 0) {
+    height = lf.lfHeight;
+    ppemY = height * u.upem / u.cell;
+  } else if (lf.lfHeight < 0) {
+    ppemY = -(double)lf.lfHeight;
+    height = (int)std::lround(u.cell * ppemY / u.upem);
+  } else {
+    height = kDefaultCellHeight;
+    ppemY = height * u.upem / u.cell;
+  }
+  height = std::max(height, 1);
+  double ppemX = ppemY;
+  if (u.avgWidth <= 0) u.avgWidth = u.upem * 0.5;
+  double naturalAvg = u.avgWidth * ppemY / u.upem;
+  if (lf.lfWidth != 0 && naturalAvg > 0) ppemX = ppemY * std::abs((double)lf.lfWidth) / naturalAvg;
+
+  if (FT_Activate_Size(f->m_size) != 0) return nullptr;
+  FT_F26Dot6 w26 = std::max<FT_F26Dot6>(64, (FT_F26Dot6)std::lround(ppemX * 64));
+  FT_F26Dot6 h26 = std::max<FT_F26Dot6>(64, (FT_F26Dot6)std::lround(ppemY * 64));
+  if (FT_Set_Char_Size(face, w26, h26, 72, 72) != 0) {
+    // Bitmap-only faces: take the nearest strike.
+    if (face->num_fixed_sizes <= 0 || FT_Select_Size(face, 0) != 0) return nullptr;
+  }
+
+  FontMetrics& m = f->m_metrics;
+  m.height = height;
+  m.ascent = std::min(height, (int)std::lround(u.ascent * ppemY / u.upem));
+  m.descent = height - m.ascent;
+  m.internalLeading = std::max(0, height - (int)std::lround(ppemY));
+  m.avgCharWidth = std::max(1, (int)std::lround(lf.lfWidth != 0 ? std::abs((double)lf.lfWidth) : naturalAvg));
+  m.weight = lf.lfWeight ? lf.lfWeight : FW_NORMAL;
+  m.italic = lf.lfItalic != 0;
+  m.underline = lf.lfUnderline != 0;
+  m.strikeOut = lf.lfStrikeOut != 0;
+  m.maxCharWidth = (int)std::lround((double)face->max_advance_width * ppemX / u.upem);
+  if (m.maxCharWidth < m.avgCharWidth) m.maxCharWidth = m.avgCharWidth;
+  return f;
+}
+
+FontInstance::~FontInstance() {
+  if (m_size) FT_Done_Size(m_size);
+}
+
+bool FontInstance::Activate() const { return m_size && FT_Activate_Size(m_size) == 0; }
+
+const Glyph& FontInstance::GetGlyph(char32_t ch) {
+  auto it = m_glyphs.find(ch);
+  if (it != m_glyphs.end()) return it->second;
+  Glyph g;
+  // Control characters take no room and show nothing.
+  if (ch >= 0x20 && Activate()) {
+    FT_UInt index = FT_Get_Char_Index(m_face, ch);
+    if (FT_Load_Glyph(m_face, index, FT_LOAD_TARGET_MONO) == 0) {
+      FT_GlyphSlot slot = m_face->glyph;
+      if (m_embolden) FT_GlyphSlot_Embolden(slot);
+      if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) == 0 && slot->bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
+        const FT_Bitmap& b = slot->bitmap;
+        g.left = slot->bitmap_left;
+        g.top = slot->bitmap_top;
+        g.width = (int)b.width;
+        g.rows = (int)b.rows;
+        g.pitch = (g.width + 7) / 8;
+        g.bits.resize((size_t)g.pitch * g.rows);
+        for (int y = 0; y < g.rows; ++y) {
+          const uint8_t* src = b.buffer + (ptrdiff_t)y * b.pitch;
+          if (b.pitch < 0) src = b.buffer + (ptrdiff_t)(g.rows - 1 - y) * -b.pitch;
+          std::memcpy(&g.bits[(size_t)y * g.pitch], src, g.pitch);
+        }
+      }
+      g.advance = (int)((slot->advance.x + 32) >> 6);
+    }
+  }
+  return m_glyphs.emplace(ch, std::move(g)).first->second;
+}
+
+}  // namespace kolva::gdi

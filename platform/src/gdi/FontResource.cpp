@@ -1,0 +1,22 @@
+// Font files that the game brings along in its install folder.
+#include "gdi/FontLibrary.h"
+#include "gdi/GdiObjects.h"
+#include "platform/device.h"
+
+#include <string>
+
+using namespace kolva::gdi;
+
+int AddFontResourceW(LPCWSTR path) {
+  std::string host;
+  if (!path || !PlatformMapDevicePath(path, &host)) return 0;
+  std::lock_guard<std::recursive_mutex> lock(Lock());
+  return AddFontFile(host);
+}
+
+BOOL RemoveFontResourceW(LPCWSTR path) {
+  std::string host;
+  if (!path || !PlatformMapDevicePath(path, &host)) return FALSE;
+  std::lock_guard<std::recursive_mutex> lock(Lock());
+  return RemoveFontFile(host) ? TRUE : FALSE;
+}

@@ -1,0 +1,170 @@
+#include "gdi/GdiObjects.h"
+
+#include "gdi/FontLibrary.h"
+
+#include <cstdlib>
+#include <unordered_set>
+
+namespace kolva::gdi {
+
+namespace {
+
+std::unordered_set<GdiObject*>& Objects() {
+  static std::unordered_set<GdiObject*> set;
+  return set;
+}
+
+std::unordered_set<DeviceContext*>& Contexts() {
+  static std::unordered_set<DeviceContext*> set;
+  return set;
+}
+
+}  // namespace
+
+BitmapObject::~BitmapObject() { std::free(bits); }
+
+std::recursive_mutex& Lock() {
+  static std::recursive_mutex m;
+  return m;
+}
+
+void RegisterObject(GdiObject* object) { Objects().insert(object); }
+void UnregisterObject(GdiObject* object) { Objects().erase(object); }
+
+GdiObject* LookUp(HGDIOBJ handle) {
+  auto* o = reinterpret_cast<GdiObject*>(handle);
+  return o && Objects().count(o) ? o : nullptr;
+}
+
+void RegisterDC(DeviceContext* dc) { Contexts().insert(dc); }
+void UnregisterDC(DeviceContext* dc) { Contexts().erase(dc); }
+
+DeviceContext* LookUpDC(HDC handle) {
+  auto* dc = reinterpret_cast<DeviceContext*>(handle);
+  return dc && Contexts().count(dc) ? dc : nullptr;
+}
+
+BitmapObject* DefaultBitmap() {
+  static BitmapObject* bmp = [] {
+    auto* b = new BitmapObject();
+    b->stock = true;
+    RegisterObject(b);
+    return b;
+  }();
+  return bmp;
+}
+
+FontObject* DefaultFont() {
+  static FontObject* font = [] {
+    auto* f = new FontObject();
+    f->stock = true;
+    // The handheld's system font.
+    f->logFont.lfHeight = 13;
+    f->logFont.lfWeight = FW_NORMAL;
+    f->logFont.lfCharSet = DEFAULT_CHARSET;
+    const char* face = "Tahoma";
+    for (int i = 0; face[i]; ++i) f->logFont.lfFaceName[i] = (WCHAR)face[i];
+    f->instance = ResolveFont(f->logFont);
+    RegisterObject(f);
+    return f;
+  }();
+  return font;
+}
+
+BrushObject* StockBrush(int which) {
+  static BrushObject* brushes[6] = {};
+  if (which < WHITE_BRUSH || which > NULL_BRUSH) return nullptr;
+  if (!brushes[which]) {
+    static const COLORREF colours[6] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128),
+                                        RGB(64, 64, 64), RGB(0, 0, 0), 0};
+    auto* b = new BrushObject();
+    b->stock = true;
+    b->colour = colours[which];
+    b->hollow = which == NULL_BRUSH;
+    RegisterObject(b);
+    brushes[which] = b;
+  }
+  return brushes[which];
+}
+
+}  // namespace kolva::gdi
+
+using namespace kolva::gdi;
+
+HGDIOBJ GetStockObject(int which) {
+  std::lock_guard<std::recursive_mutex> lock(Lock());
+  if (which == SYSTEM_FONT) return ToHandle(DefaultFont());
+  BrushObject* b = StockBrush(which);
+  return b ? ToHandle(b) : nullptr;
+}
+
+HBRUSH CreateSolidBrush(COLORREF colour) {
+  std::lock_guard<std::recursive_mutex> lock(Lock());
+  auto* b = new BrushObject();
+  b->colour = colour & 0x00FFFFFF;
+  RegisterObject(b);
+  return reinterpret_cast<HBRUSH>(ToHandle(b));
+}
+
+HFONT CreateFontIndirectW(const LOGFONTW* lf) {
+  if (!lf) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  std::lock_guard<std::recursive_mutex> lock(Lock());
+  auto instance = ResolveFont(*lf);
+  if (!instance) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return nullptr;
+  }
+  auto* f = new FontObject();
+  f->logFont = *lf;
+  f->instance = std::move(instance);
+  RegisterObject(f);
+  return ToHandle(f);
+}
+
+BOOL DeleteObject(HGDIOBJ handle) {
+  std::lock_guard<std::recursive_mutex> lock(Lock());
+  GdiObject* o = LookUp(handle);
+  if (!o) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  if (o->stock) return TRUE;
+  // An object still selected into a context stays, as GDI does.
+  if (o->selections > 0) return FALSE;
+  UnregisterObject(o);
+  delete o;
+  return TRUE;
+}
+
+int GetObjectW(HGDIOBJ handle, int size, LPVOID out) {
+  std::lock_guard<std::recursive_mutex> lock(Lock());
+  GdiObject* o = LookUp(handle);
+  if (!o) return 0;
+  switch (o->type) {
+    case ObjectType::Bitmap: {
+      if (!out) return (int)sizeof(BITMAP);
+      if (size < (int)sizeof(BITMAP)) return 0;
+      auto* b = static_cast<BitmapObject*>(o);
+      BITMAP bm{};
+      bm.bmWidth = b->width;
+      bm.bmHeight = b->height;
+      bm.bmWidthBytes = b->stride;
+      bm.bmPlanes = 1;
+      bm.bmBitsPixel = (WORD)b->bitsPerPixel;
+      bm.bmBits = b->bits;
+      *static_cast<BITMAP*>(out) = bm;
+      return (int)sizeof(BITMAP);
+    }
+    case ObjectType::Font:
+      if (!out) return (int)sizeof(LOGFONTW);
+      if (size < (int)sizeof(LOGFONTW)) return 0;
+      *static_cast<LOGFONTW*>(out) = static_cast<FontObject*>(o)->logFont;
+      return (int)sizeof(LOGFONTW);
+    case ObjectType::Brush:
+      return 0;
+  }
+  return 0;
+}
