@@ -1,6 +1,9 @@
 #include "game/kits/BomberKit.h"
 
+#include <new>
+
 #include "game/kits/GameType.h"
+#include "game/sound/BomberSoundSet.h"
 
 namespace {
 constexpr SNextBarLayout kNextBar = {157, 260, 68, 24, 3, false};
@@ -11,5 +14,7 @@ CGameModel* CBomberKit::CreateModel() { return MakeModel(GAME_BOMBER); }
 CBall* CBomberKit::CreateBall() { return MakeLevelBall(); }
 
 CQueuedBall* CBomberKit::CreateQueuedBall() { return MakeLevelQueuedBall(); }
+
+CSoundSet* CBomberKit::CreateSoundSet() { return new (std::nothrow) CBomberSoundSet(); }
 
 const SNextBarLayout& CBomberKit::GetNextBarLayout() const { return kNextBar; }

@@ -11,5 +11,6 @@ class CBomberKit : public CGameKit {
   CGameModel* CreateModel() override;
   CBall* CreateBall() override;
   CQueuedBall* CreateQueuedBall() override;
+  CSoundSet* CreateSoundSet() override;
   const SNextBarLayout& GetNextBarLayout() const override;
 };

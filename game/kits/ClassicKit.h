@@ -11,5 +11,6 @@ class CClassicKit : public CGameKit {
   CGameModel* CreateModel() override;
   CBall* CreateBall() override;
   CQueuedBall* CreateQueuedBall() override;
+  CSoundSet* CreateSoundSet() override;
   const SNextBarLayout& GetNextBarLayout() const override;
 };

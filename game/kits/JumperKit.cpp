@@ -1,6 +1,9 @@
 #include "game/kits/JumperKit.h"
 
+#include <new>
+
 #include "game/kits/GameType.h"
+#include "game/sound/JumperSoundSet.h"
 
 namespace {
 constexpr SNextBarLayout kNextBar = {145, 234, 92, 84, 3, true};
@@ -11,5 +14,7 @@ CGameModel* CJumperKit::CreateModel() { return MakeModel(GAME_JUMPER); }
 CBall* CJumperKit::CreateBall() { return MakeLevelBall(); }
 
 CQueuedBall* CJumperKit::CreateQueuedBall() { return MakeLevelQueuedBall(); }
+
+CSoundSet* CJumperKit::CreateSoundSet() { return new (std::nothrow) CJumperSoundSet(); }
 
 const SNextBarLayout& CJumperKit::GetNextBarLayout() const { return kNextBar; }

@@ -11,24 +11,33 @@ namespace {
 constexpr int OCCUPIED = -1;
 constexpr int UNSEEN = 0;
 
-bool IsNeighbour(int a, int b) {
-  const int ra = a / BOARD_COLUMNS, ca = a % BOARD_COLUMNS;
-  const int rb = b / BOARD_COLUMNS, cb = b % BOARD_COLUMNS;
-  if (ca == cb) return ra - rb == 1 || rb - ra == 1;
-  if (ra == rb) return ca - cb == 1 || cb - ca == 1;
-  return false;
+// The neighbours of every cell in search order; a row's end is no neighbour
+// of the next row's start.
+struct SNeighbours {
+  int count[BOARD_CELLS];
+  int cells[BOARD_CELLS][4];
+};
+
+constexpr SNeighbours MakeNeighbours() {
+  SNeighbours t{};
+  for (int cell = 0; cell < BOARD_CELLS; ++cell) {
+    const int row = cell / BOARD_COLUMNS, column = cell % BOARD_COLUMNS;
+    int n = 0;
+    if (row + 1 < BOARD_ROWS) t.cells[cell][n++] = cell + BOARD_COLUMNS;
+    if (row > 0) t.cells[cell][n++] = cell - BOARD_COLUMNS;
+    if (column + 1 < BOARD_COLUMNS) t.cells[cell][n++] = cell + 1;
+    if (column > 0) t.cells[cell][n++] = cell - 1;
+    t.count[cell] = n;
+  }
+  return t;
 }
 
-// The neighbours of a cell in search order; a row's end is no neighbour of
-// the next row's start.
-int Neighbours(int cell, int out[4]) {
-  const int row = cell / BOARD_COLUMNS, column = cell % BOARD_COLUMNS;
-  int n = 0;
-  if (row + 1 < BOARD_ROWS) out[n++] = cell + BOARD_COLUMNS;
-  if (row > 0) out[n++] = cell - BOARD_COLUMNS;
-  if (column + 1 < BOARD_COLUMNS) out[n++] = cell + 1;
-  if (column > 0) out[n++] = cell - 1;
-  return n;
+constexpr SNeighbours kNeighbours = MakeNeighbours();
+
+bool IsNeighbour(int a, int b) {
+  for (int k = 0; k < kNeighbours.count[a]; ++k)
+    if (kNeighbours.cells[a][k] == b) return true;
+  return false;
 }
 
 }  // namespace
@@ -56,6 +65,9 @@ bool CGameModel::SearchPath(int start, int target, bool allFree, int path[],
   int grid[BOARD_CELLS];
   for (int i = 0; i < BOARD_CELLS; ++i)
     grid[i] = !allFree && pBoard->GetPiece(i) ? OCCUPIED : UNSEEN;
+  // The search asks of every cell it takes whether it touches the start.
+  bool nextToStart[BOARD_CELLS] = {};
+  for (int k = 0; k < kNeighbours.count[start]; ++k) nextToStart[kNeighbours.cells[start][k]] = true;
   grid[target] = OCCUPIED;
   grid[start] = OCCUPIED;
 
@@ -70,10 +82,10 @@ bool CGameModel::SearchPath(int start, int target, bool allFree, int path[],
   int queue[BOARD_CELLS];
   int head = 0, tail = 0;
   int current = target;
-  int next[4];
-  while (!IsNeighbour(current, start)) {
+  while (!nextToStart[current]) {
     const int value = grid[current] == OCCUPIED ? 1 : grid[current] + 1;
-    const int n = Neighbours(current, next);
+    const int n = kNeighbours.count[current];
+    const int* next = kNeighbours.cells[current];
     for (int k = 0; k < n; ++k) {
       if (grid[next[k]] == UNSEEN) {
         grid[next[k]] = value;
@@ -90,7 +102,8 @@ bool CGameModel::SearchPath(int start, int target, bool allFree, int path[],
   while (!IsNeighbour(walk, target)) {
     if (count + 2 >= PATH_MAX_CELLS) return false;
     path[count++] = walk;
-    const int n = Neighbours(walk, next);
+    const int n = kNeighbours.count[walk];
+    const int* next = kNeighbours.cells[walk];
     int step = -1;
     for (int k = 0; k < n && step < 0; ++k) {
       const int v = grid[next[k]];

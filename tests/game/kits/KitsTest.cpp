@@ -14,6 +14,9 @@
 #include "game/model/MoveRecord.h"
 #include "game/model/QueuedBall.h"
 #include "game/model/ScoreRecord.h"
+#include "game/sound/BomberSoundSet.h"
+#include "game/sound/ClassicSoundSet.h"
+#include "game/sound/JumperSoundSet.h"
 #include "game/sound/SoundSet.h"
 #include "platform/random.h"
 
@@ -24,19 +27,25 @@ struct KitCase {
   CGameKit* (*make)();
   int gameType;
   SNextBarLayout bar;
+  bool (*isItsSoundSet)(CSoundSet*);
 };
+
+template <class T>
+bool Is(CSoundSet* set) {
+  return dynamic_cast<T*>(set) != nullptr;
+}
 
 const KitCase kKits[] = {
     {"Classic", [] { return static_cast<CGameKit*>(new CClassicKit); }, GAME_CLASSIC,
-     {22, 278, 70, 25, 3, false}},
+     {22, 278, 70, 25, 3, false}, Is<CClassicSoundSet>},
     {"Bomber", [] { return static_cast<CGameKit*>(new CBomberKit); }, GAME_BOMBER,
-     {157, 260, 68, 24, 3, false}},
+     {157, 260, 68, 24, 3, false}, Is<CBomberSoundSet>},
     {"Jumper", [] { return static_cast<CGameKit*>(new CJumperKit); }, GAME_JUMPER,
-     {145, 234, 92, 84, 3, true}},
+     {145, 234, 92, 84, 3, true}, Is<CJumperSoundSet>},
     {"Championship", [] { return static_cast<CGameKit*>(new CChampionshipKit); },
-     GAME_CHAMPIONSHIP, {22, 278, 70, 25, 3, false}},
+     GAME_CHAMPIONSHIP, {22, 278, 70, 25, 3, false}, Is<CClassicSoundSet>},
     {"Tournament", [] { return static_cast<CGameKit*>(new CTournamentKit); }, GAME_TOURNAMENT,
-     {22, 278, 70, 25, 3, false}},
+     {22, 278, 70, 25, 3, false}, Is<CClassicSoundSet>},
 };
 
 class KitTest : public ::testing::TestWithParam<KitCase> {
@@ -54,6 +63,12 @@ TEST_P(KitTest, ModelReportsTheKitsGameType) {
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(model->GetGameType(), GetParam().gameType);
   EXPECT_EQ(model->CountBalls(), 0);
+}
+
+// Championship and tournament games sound like Classic.
+TEST_P(KitTest, SoundSetOfTheGameType) {
+  std::unique_ptr<CSoundSet> set(kit->CreateSoundSet());
+  EXPECT_TRUE(GetParam().isItsSoundSet(set.get()));
 }
 
 TEST_P(KitTest, NextBarLayout) {
