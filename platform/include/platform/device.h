@@ -20,6 +20,7 @@ BOOL PlatformSetDeviceRoot(const char* path);
 // path below the root. Both '\' and '/' separate; components that exist
 // are matched without regard to case, new ones are kept as given. A path
 // that would leave the root ("..", a link leading outside) is refused with
-// ERROR_ACCESS_DENIED; a null or empty path with ERROR_INVALID_NAME /
-// ERROR_PATH_NOT_FOUND.
+// ERROR_ACCESS_DENIED; a name holding a character the device forbids
+// (control characters and : * ? " < > |) with ERROR_INVALID_NAME. An empty
+// path is the root itself.
 BOOL PlatformMapDevicePath(LPCWSTR devicePath, std::string* hostPath);

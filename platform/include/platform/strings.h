@@ -30,6 +30,13 @@ WCHAR* _wcsdup(const WCHAR* s);  // free() the result
 WCHAR* _wcslwr(WCHAR* s);
 WCHAR* _wcsupr(WCHAR* s);
 
+// The kernel's string calls; a null string counts as empty for lstrlenW.
+inline int lstrlenW(LPCWSTR s) { return s ? (int)wcslen(s) : 0; }
+inline LPWSTR lstrcpyW(LPWSTR dst, LPCWSTR src) { return wcscpy(dst, src); }
+inline LPWSTR lstrcatW(LPWSTR dst, LPCWSTR src) { return wcscat(dst, src); }
+inline int lstrcmpW(LPCWSTR a, LPCWSTR b) { return wcscmp(a, b); }
+inline int lstrcmpiW(LPCWSTR a, LPCWSTR b) { return _wcsicmp(a, b); }
+
 // Case mapping of one character: ASCII, Latin-1, Latin Extended-A, Greek
 // and Cyrillic basic letters; others are returned unchanged.
 WCHAR towlower(WCHAR c);
@@ -70,6 +77,8 @@ int _vsnwprintf(WCHAR* buf, size_t count, const WCHAR* fmt, va_list args);
 #define WSPRINTF_MAX_CHARS 1024
 int wsprintfW(WCHAR* buf, const WCHAR* fmt, ...);
 int wvsprintfW(WCHAR* buf, const WCHAR* fmt, va_list args);
+#define wsprintf wsprintfW
+#define wvsprintf wvsprintfW
 
 // The same formatting into a growing string.
 std::u16string FormatW(const WCHAR* fmt, ...);

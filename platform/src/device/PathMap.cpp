@@ -54,6 +54,15 @@ std::string FindEntry(const std::string& folder, const std::string& name) {
   return found;
 }
 
+// Characters the device does not allow in a file name.
+bool ValidName(std::u16string_view name) {
+  for (WCHAR c : name) {
+    if (c < 0x20 || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' || c == u'>' || c == u'|')
+      return false;
+  }
+  return true;
+}
+
 bool Inside(const std::string& path, const std::string& root) {
   return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
                           (root.back() == '/' || path[root.size()] == '/'));
@@ -79,6 +88,10 @@ BOOL PlatformMapDevicePath(LPCWSTR devicePath, std::string* hostPath) {
     if (part.empty() || part == u".") continue;
     if (part == u"..") {
       SetLastError(ERROR_ACCESS_DENIED);
+      return FALSE;
+    }
+    if (!ValidName(part)) {
+      SetLastError(ERROR_INVALID_NAME);
       return FALSE;
     }
     std::string name = WideToUtf8(part);

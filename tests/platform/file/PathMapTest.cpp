@@ -63,6 +63,10 @@ TEST_F(PathMapTest, RefusesPathsThatLeaveTheRoot) {
   std::string host;
   EXPECT_TRUE(PlatformMapDevicePath(u"\\Inside\\Kolva\\kolva.ini", &host));  // a link within the root is fine
   EXPECT_FALSE(PlatformMapDevicePath(nullptr, &host));
+  for (const char16_t* bad : {u"\\a*b", u"\\x\\c:d", u"\\q?", u"\\tab\tname"}) {
+    EXPECT_FALSE(PlatformMapDevicePath(bad, &host)) << WideToUtf8(bad);
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_NAME);
+  }
   // File calls refuse the same paths.
   EXPECT_EQ(CreateFileW(u"\\..\\outside\\x", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr),
             INVALID_HANDLE_VALUE);
