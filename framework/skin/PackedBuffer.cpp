@@ -140,11 +140,11 @@ PackedError DecodeRunLength(const BYTE* in, size_t inSize, BYTE* out, size_t tot
       n += run;
     } else {
       const size_t literal = c & 0x7F;
-      if (literal > inSize - pos) {
-        return PACKED_ERROR_RUN_TRUNCATED;
-      }
       if (literal > total - n) {
         return PACKED_ERROR_RUN_OVERFLOW;
+      }
+      if (literal > inSize - pos) {
+        return PACKED_ERROR_RUN_TRUNCATED;
       }
       memcpy(out + n, in + pos, literal);
       pos += literal;

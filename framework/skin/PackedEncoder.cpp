@@ -58,9 +58,12 @@ void PutCode(const CHuffmanModel& model, int symbol, BitWriter* bits) {
   }
 }
 
-void HuffmanStage(const std::vector<BYTE>& in, std::vector<BYTE>* out) {
+}  // namespace
+
+std::vector<BYTE> HuffmanStage(const std::vector<BYTE>& in) {
+  std::vector<BYTE> out;
   CHuffmanModel* model = new CHuffmanModel();
-  BitWriter bits(out);
+  BitWriter bits(&out);
   for (BYTE c : in) {
     if (!model->HasSymbol(c)) {
       PutCode(*model, CHuffmanModel::kEscape, &bits);
@@ -74,9 +77,8 @@ void HuffmanStage(const std::vector<BYTE>& in, std::vector<BYTE>* out) {
   PutCode(*model, CHuffmanModel::kEnd, &bits);
   bits.Flush();
   delete model;
+  return out;
 }
-
-}  // namespace
 
 std::vector<BYTE> BlockSortStage(const BYTE* data, size_t size) {
   std::vector<BYTE> out;
@@ -167,6 +169,7 @@ std::vector<BYTE> PackBytes(const BYTE* data, size_t size) {
   AppendLe32(&out, static_cast<DWORD>(sorted.size()));
   AppendLe32(&out, Crc32(data, size));
   AppendLe32(&out, runs.empty() ? packed::kFlagsNoRunLength : packed::kFlagsRunLength);
-  HuffmanStage(runs.empty() ? sorted : runs, &out);
+  const std::vector<BYTE> bits = HuffmanStage(runs.empty() ? sorted : runs);
+  out.insert(out.end(), bits.begin(), bits.end());
   return out;
 }

@@ -71,6 +71,11 @@ BOOL DecodePng(const BYTE* data, DWORD size, BYTE** pixels, LONG* width, LONG* h
     SetError(IMAGEKIT_ERROR_SIGNATURE);
     return FALSE;
   }
+  // The header chunk comes first; its size is checked before libpng starts.
+  if (size >= 24 && memcmp(data + 12, "IHDR", 4) == 0 &&
+      !SizeAllowed(png_get_uint_32(data + 16), png_get_uint_32(data + 20))) {
+    return FALSE;
+  }
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
   if (!png) {
     SetError(IMAGEKIT_ERROR_MEMORY);
