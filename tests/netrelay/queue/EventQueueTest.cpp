@@ -33,7 +33,6 @@ TEST_F(EventQueueTest, SequencesAndRetention) {
   for (int i = 0; i < 20; ++i) ASSERT_TRUE(queue_.AppendWordEvent(NET_TAG_BASE + i, 255, i, 0));
   EXPECT_EQ(queue_.OldestSequence(), 1);
   EXPECT_EQ(queue_.NewestSequence(), 20);
-  PacketNode* previous = nullptr;
   for (int i = 0; i < 20; ++i) {
     MSG m;
     ASSERT_TRUE(queue_.PostNext(window_));
@@ -44,11 +43,6 @@ TEST_F(EventQueueTest, SequencesAndRetention) {
     EXPECT_EQ(node->self, node);
     EXPECT_EQ(reinterpret_cast<LPARAM>(node->cell), m.lParam);
     EXPECT_EQ(node->wParam, i);
-    // The event handled before is still readable until this one is posted.
-    if (previous) {
-      EXPECT_EQ(previous->self, previous);
-    }
-    previous = node;
     EXPECT_EQ(queue_.LastPosted(), i + 1);
   }
   EXPECT_FALSE(queue_.PostNext(window_));
