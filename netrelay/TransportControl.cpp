@@ -18,6 +18,10 @@ CTransportControl::CTransportControl() {
 
 CTransportControl::~CTransportControl() {
   ShutDown();
+  // The tag table outlives Stop: a DoParsing still running on the worker
+  // may be looking ids up in it, and the worker holds a reference.
+  SafeArrayDestroy(m_tagTable);
+  m_tagTable = nullptr;
   Empty();
   SysFreeString(m_package);
   m_package = nullptr;
@@ -290,13 +294,12 @@ void CTransportControl::ShutDown() {
   WakeWaiters();
   // The thread holds a reference of its own, so waiting in vain only delays
   // the rest; the object stays valid for it.
+  // A DoParsing still running on the worker frees its nodes from now on.
+  EnableDiscard();
   JoinPollThread(20000);
   CloseDisconnection();
-  SafeArrayDestroy(m_tagTable);
-  m_tagTable = nullptr;
   SafeArrayDestroy(m_pollParams);
   m_pollParams = nullptr;
-  EnableDiscard();
   DrainWindowQueue();
   m_queue.Destroy();
 }
