@@ -169,10 +169,15 @@ struct AlphaOp {
     Channels dc = Load<DB>(d);
     Store<DB>(d, (sc.b * a + dc.b * na) >> 7, (sc.g * a + dc.g * na) >> 7, (sc.r * a + dc.r * na) >> 7);
   }
-  // Every byte of a 3-byte row blends alike, so a row is one flat loop.
-  void Row(uint8_t* d, const uint8_t* s, size_t bytes) const {
-    const unsigned a = p.a, na = 128 - p.a;
-    for (size_t k = 0; k < bytes; ++k) d[k] = (uint8_t)((s[k] * a + d[k] * na) >> 7);
+  // Every byte of a 3-byte row blends alike, so a row is one flat loop that
+  // the compiler vectorises; the rows of two distinct images never overlap.
+  __attribute__((noinline)) void Row(uint8_t* __restrict d, const uint8_t* __restrict s, size_t bytes) const {
+    const uint16_t a = (uint16_t)p.a, na = (uint16_t)(128 - p.a);
+    size_t k = 0;
+    // Blocks of a fixed size vectorise without a remainder loop.
+    for (; k + 16 <= bytes; k += 16)
+      for (size_t m = k; m < k + 16; ++m) d[m] = (uint8_t)((uint16_t)(s[m] * a + d[m] * na) >> 7);
+    for (; k < bytes; ++k) d[k] = (uint8_t)((uint16_t)(s[k] * a + d[k] * na) >> 7);
   }
 };
 
@@ -195,7 +200,9 @@ void Run(const Plan& p, const Op& op, const CRasterImage& dst, const CRasterImag
   uint8_t* drow = p.d;
   const uint8_t* srow = p.s;
   if (p.dCol == DB) {
-    if constexpr (Op::kRows) {
+    bool rows = false;
+    if constexpr (Op::kRows) rows = dst.pixels != src.pixels;
+    if (rows) {
       size_t bytes = (size_t)p.cols * DB;
       // One block when both images are plain rows that the rectangle spans.
       if (bytes == dst.stride && bytes == src.stride && p.dRow == (ptrdiff_t)dst.stride) {

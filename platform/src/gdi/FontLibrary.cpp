@@ -75,17 +75,32 @@ struct InstanceKey {
 
 struct Library {
   FT_Library ft = nullptr;
-  bool fcReady = false;
+  FcConfig* fc = nullptr;  // our own, so that it can be released at exit
   std::map<FaceKey, FT_Face> faces;
   std::map<std::string, PrivateFile> privateFiles;  // by lower-case path
   std::map<InstanceKey, std::weak_ptr<FontInstance>> instances;
 };
 
+void ReleaseFontConfig();
+
+// Never destroyed: faces and sizes stay valid for fonts that outlive
+// static destruction.
 Library& Lib() {
-  static Library lib;
-  if (!lib.ft && FT_Init_FreeType(&lib.ft) != 0) lib.ft = nullptr;
-  if (!lib.fcReady) lib.fcReady = FcInit() == FcTrue;
-  return lib;
+  static Library* lib = [] {
+    auto* l = new Library();
+    if (FT_Init_FreeType(&l->ft) != 0) l->ft = nullptr;
+    l->fc = FcInitLoadConfigAndFonts();
+    if (l->fc) std::atexit(ReleaseFontConfig);
+    return l;
+  }();
+  return *lib;
+}
+
+// fontconfig keeps what it matched in its configuration; give it back.
+void ReleaseFontConfig() {
+  Library& lib = Lib();
+  if (lib.fc) FcConfigDestroy(lib.fc);
+  lib.fc = nullptr;
 }
 
 FT_Face OpenFace(const std::string& path, int index) {
@@ -142,17 +157,18 @@ const PrivateFace* FindPrivate(const std::string& familyLower, bool bold, bool i
 // fontconfig's best match for a family, weight and slant; false when none.
 bool MatchSystem(const std::string& family, int weight, bool italic, std::string* path, int* index,
                  bool* embolden) {
-  if (!Lib().fcReady) return false;
+  FcConfig* config = Lib().fc;
+  if (!config) return false;
   FcPattern* pat = FcPatternCreate();
   if (!pat) return false;
   if (!family.empty()) FcPatternAddString(pat, FC_FAMILY, (const FcChar8*)family.c_str());
   FcPatternAddInteger(pat, FC_WEIGHT, FcWeightFromOpenType(weight));
   FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcConfigSubstitute(config, pat, FcMatchPattern);
   FcDefaultSubstitute(pat);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pat, &result);
+  FcPattern* match = FcFontMatch(config, pat, &result);
   FcPatternDestroy(pat);
   if (!match) return false;
   FcChar8* file = nullptr;

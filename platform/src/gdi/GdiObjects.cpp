@@ -9,14 +9,15 @@ namespace kolva::gdi {
 
 namespace {
 
+// Never destroyed, so objects still alive at exit stay reachable.
 std::unordered_set<GdiObject*>& Objects() {
-  static std::unordered_set<GdiObject*> set;
-  return set;
+  static auto* set = new std::unordered_set<GdiObject*>();
+  return *set;
 }
 
 std::unordered_set<DeviceContext*>& Contexts() {
-  static std::unordered_set<DeviceContext*> set;
-  return set;
+  static auto* set = new std::unordered_set<DeviceContext*>();
+  return *set;
 }
 
 }  // namespace
@@ -24,8 +25,8 @@ std::unordered_set<DeviceContext*>& Contexts() {
 BitmapObject::~BitmapObject() { std::free(bits); }
 
 std::recursive_mutex& Lock() {
-  static std::recursive_mutex m;
-  return m;
+  static auto* m = new std::recursive_mutex();
+  return *m;
 }
 
 void RegisterObject(GdiObject* object) { Objects().insert(object); }

@@ -1,13 +1,13 @@
 // Fonts, measuring and DrawTextW on a DIB section.
-#include "platform/device.h"
-#include "platform/gdi.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "platform/device.h"
+#include "platform/gdi.h"
 
 namespace {
 
@@ -237,78 +237,84 @@ TEST(GdiDrawTextTest, AlignmentFlags) {
     }
     EXPECT_LE(ink.right - ink.left, w + 1);
   }
-  DeleteObject(font);
+  EXPECT_TRUE(DeleteObject(font));
 }
 
 TEST(GdiDrawTextTest, WordBreakingAndCalcRect) {
   HFONT font = MakeFont("Arial", 12);
-  Canvas canvas(60, 80, font);
-  const std::u16string text = u"one two three four";
-  RECT calc{0, 0, 60, 0};
-  int h = DrawTextW(canvas.dc, text.c_str(), -1, &calc, DT_WORDBREAK | DT_CALCRECT);
-  EXPECT_GE(h, 24);
-  EXPECT_EQ(h % 12, 0);
-  EXPECT_EQ(calc.bottom, h);
-  EXPECT_LE(calc.right, 60);
-  EXPECT_EQ(canvas.Ink().right, 0) << "DT_CALCRECT draws nothing";
+  {
+    Canvas canvas(60, 80, font);
+    const std::u16string text = u"one two three four";
+    RECT calc{0, 0, 60, 0};
+    int h = DrawTextW(canvas.dc, text.c_str(), -1, &calc, DT_WORDBREAK | DT_CALCRECT);
+    EXPECT_GE(h, 24);
+    EXPECT_EQ(h % 12, 0);
+    EXPECT_EQ(calc.bottom, h);
+    EXPECT_LE(calc.right, 60);
+    EXPECT_EQ(canvas.Ink().right, 0) << "DT_CALCRECT draws nothing";
 
-  RECT rc{0, 0, 60, 80};
-  EXPECT_EQ(DrawTextW(canvas.dc, text.c_str(), -1, &rc, DT_WORDBREAK), h);
-  RECT ink = canvas.Ink();
-  EXPECT_GT(ink.bottom, 12);
-  EXPECT_LE(ink.right, 60);
+    RECT rc{0, 0, 60, 80};
+    EXPECT_EQ(DrawTextW(canvas.dc, text.c_str(), -1, &rc, DT_WORDBREAK), h);
+    RECT ink = canvas.Ink();
+    EXPECT_GT(ink.bottom, 12);
+    EXPECT_LE(ink.right, 60);
 
-  // Without DT_WORDBREAK the text is one line, cut at the rectangle.
-  RECT one{0, 0, 60, 0};
-  EXPECT_EQ(DrawTextW(canvas.dc, text.c_str(), -1, &one, DT_CALCRECT), 12);
-  EXPECT_GT(one.right, 60);
-  // Line breaks start new lines; "\r\n" counts once.
-  RECT lines{0, 0, 200, 0};
-  EXPECT_EQ(DrawTextW(canvas.dc, u"a\r\nb\nc", -1, &lines, DT_CALCRECT), 36);
-  // A word wider than the rectangle stays whole on a line of its own.
-  RECT narrow{0, 0, 10, 0};
-  EXPECT_EQ(DrawTextW(canvas.dc, u"Championship list", -1, &narrow, DT_CALCRECT | DT_WORDBREAK), 24);
-  DeleteObject(font);
+    // Without DT_WORDBREAK the text is one line, cut at the rectangle.
+    RECT one{0, 0, 60, 0};
+    EXPECT_EQ(DrawTextW(canvas.dc, text.c_str(), -1, &one, DT_CALCRECT), 12);
+    EXPECT_GT(one.right, 60);
+    // Line breaks start new lines; "\r\n" counts once.
+    RECT lines{0, 0, 200, 0};
+    EXPECT_EQ(DrawTextW(canvas.dc, u"a\r\nb\nc", -1, &lines, DT_CALCRECT), 36);
+    // A word wider than the rectangle stays whole on a line of its own.
+    RECT narrow{0, 0, 10, 0};
+    EXPECT_EQ(DrawTextW(canvas.dc, u"Championship list", -1, &narrow, DT_CALCRECT | DT_WORDBREAK), 24);
+  }
+  EXPECT_TRUE(DeleteObject(font));
 }
 
 TEST(GdiDrawTextTest, PrefixAndClipping) {
   HFONT font = MakeFont("Arial", 12);
   RECT a{0, 0, 200, 0}, b{0, 0, 200, 0};
-  Canvas canvas(50, 20, font);
-  DrawTextW(canvas.dc, u"&Save", -1, &a, DT_CALCRECT | DT_SINGLELINE);
-  DrawTextW(canvas.dc, u"Save", -1, &b, DT_CALCRECT | DT_SINGLELINE);
-  EXPECT_EQ(a.right, b.right);
-  DrawTextW(canvas.dc, u"&Save", -1, &a, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-  EXPECT_GT(a.right, b.right);
+  {
+    Canvas canvas(50, 20, font);
+    DrawTextW(canvas.dc, u"&Save", -1, &a, DT_CALCRECT | DT_SINGLELINE);
+    DrawTextW(canvas.dc, u"Save", -1, &b, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(a.right, b.right);
+    DrawTextW(canvas.dc, u"&Save", -1, &a, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    EXPECT_GT(a.right, b.right);
 
-  // Text is clipped to its rectangle.
-  RECT rc{10, 0, 20, 20};
-  DrawTextW(canvas.dc, u"WWWWWWWW", -1, &rc, DT_SINGLELINE);
-  RECT ink = canvas.Ink();
-  EXPECT_GE(ink.left, 10);
-  EXPECT_LE(ink.right, 20);
-  DeleteObject(font);
+    // Text is clipped to its rectangle.
+    RECT rc{10, 0, 20, 20};
+    DrawTextW(canvas.dc, u"WWWWWWWW", -1, &rc, DT_SINGLELINE);
+    RECT ink = canvas.Ink();
+    EXPECT_GE(ink.left, 10);
+    EXPECT_LE(ink.right, 20);
+  }
+  EXPECT_TRUE(DeleteObject(font));
 }
 
 TEST(GdiDrawTextTest, OneBitGlyphsInTheTextColour) {
   HFONT font = MakeFont("Arial", 16, 700);
-  Canvas canvas(60, 20, font);
-  SetTextColor(canvas.dc, RGB(255, 254, 254));
-  SetBkMode(canvas.dc, OPAQUE);
-  SetBkColor(canvas.dc, RGB(255, 255, 255));
-  RECT rc{0, 0, 60, 20};
-  DrawTextW(canvas.dc, u"Go", -1, &rc, DT_SINGLELINE);
-  int glyph = 0;
-  for (int y = 0; y < 20; ++y)
-    for (int x = 0; x < 60; ++x) {
-      const uint8_t* p = canvas.Pixel(x, y);
-      bool white = p[0] == 255 && p[1] == 255 && p[2] == 255;
-      bool text = p[0] == 254 && p[1] == 254 && p[2] == 255;
-      EXPECT_TRUE(white || text) << "no smoothing at " << x << "," << y;
-      glyph += text;
-    }
-  EXPECT_GT(glyph, 20);
-  DeleteObject(font);
+  {
+    Canvas canvas(60, 20, font);
+    SetTextColor(canvas.dc, RGB(255, 254, 254));
+    SetBkMode(canvas.dc, OPAQUE);
+    SetBkColor(canvas.dc, RGB(255, 255, 255));
+    RECT rc{0, 0, 60, 20};
+    DrawTextW(canvas.dc, u"Go", -1, &rc, DT_SINGLELINE);
+    int glyph = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 60; ++x) {
+        const uint8_t* p = canvas.Pixel(x, y);
+        bool white = p[0] == 255 && p[1] == 255 && p[2] == 255;
+        bool text = p[0] == 254 && p[1] == 254 && p[2] == 255;
+        EXPECT_TRUE(white || text) << "no smoothing at " << x << "," << y;
+        glyph += text;
+      }
+    EXPECT_GT(glyph, 20);
+  }
+  EXPECT_TRUE(DeleteObject(font));
 }
 
 class FontResourceTest : public ::testing::Test {
