@@ -5,6 +5,9 @@
 namespace kolva {
 
 namespace {
+// Shorter periods are raised to this, so that a timer cannot starve the loop.
+constexpr UINT kShortestPeriodMs = 10;
+
 // Ticks wrap at 2^32: compare by signed difference.
 int32_t Diff(DWORD a, DWORD b) { return static_cast<int32_t>(a - b); }
 }  // namespace
@@ -17,6 +20,7 @@ CTimerTable& CTimerTable::Get() {
 UINT_PTR CTimerTable::Set(HWND window, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
   // Periods beyond the signed tick range would never compare as due.
   if (elapseMs > 0x7FFFFFFFu) elapseMs = 0x7FFFFFFFu;
+  if (elapseMs < kShortestPeriodMs) elapseMs = kShortestPeriodMs;
   DWORD now = GetTickCount();
   std::lock_guard<std::mutex> guard(lock_);
   if (!window) {

@@ -128,10 +128,11 @@ TEST_F(WindowTest, TranslateMakesCharRightAfterItsKeyDown) {
 TEST_F(WindowTest, TimerWithProcedureGoesToTheProcedureOnly) {
   HWND w = Make();
   g_timerCalls = 0;
-  SetTimer(w, 0x10002, 5, CountingTimer);
-  PlatformClockAdvance(5);
-  Log().clear();
+  SetTimer(w, 0x10002, 0, CountingTimer);  // raised to the 10 ms minimum
   MSG msg;
+  EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE));
+  PlatformClockAdvance(10);
+  Log().clear();
   ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
   EXPECT_EQ(msg.wParam, 0x10002u);
   DispatchMessageW(&msg);
