@@ -8,6 +8,7 @@
 #include "game/model/Board.h"
 #include "game/model/GameView.h"
 #include "game/model/PlayOptions.h"
+#include "game/model/PlayerRecord.h"
 #include "game/model/QueuedBall.h"
 #include "game/model/ScoreRecord.h"
 #include "game/sound/SoundEffects.h"
@@ -31,6 +32,7 @@ CGameModel::CGameModel()
     : pBoard(new CBoard(BOARD_COLUMNS, BOARD_ROWS)),
       undo(),
       pOptions(new CPlayOptions()),
+      pPlayer(new CPlayerRecord()),
       pScore(new CScoreRecord()),
       pSoundSet(nullptr),
       pScreen(nullptr),
@@ -43,6 +45,7 @@ CGameModel::CGameModel()
 CGameModel::~CGameModel() {
   if (g_pGameModel == this) g_pGameModel = nullptr;
   delete pBoard;
+  delete pPlayer;
   delete pOptions;
   delete pScore;
   delete pSoundSet;
@@ -180,3 +183,8 @@ void CGameModel::SetChampionshipBest(int level, int value) {
 }
 int CGameModel::GetChampionshipBest(int level) const { return pScore->GetChampionshipBest(level); }
 int CGameModel::GetTournamentBest() const { return pScore->GetTournamentBest(); }
+
+void CGameModel::SetTournamentId(int id) { pPlayer->SetTournamentId(id); }
+int CGameModel::GetTournamentId() const { return pPlayer->GetTournamentId(); }
+void CGameModel::SetTournamentName(const WCHAR* name) { pPlayer->SetTournamentName(name); }
+const WCHAR* CGameModel::GetTournamentName() const { return pPlayer->GetTournamentName(); }

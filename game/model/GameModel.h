@@ -17,6 +17,7 @@ class CDrawSurface;
 class CGameView;
 class CMoveRecord;
 class CPlayOptions;
+class CPlayerRecord;
 class CQueuedBall;
 class CScoreRecord;
 class CSoundSet;
@@ -98,6 +99,11 @@ class CGameModel {
   int GetChampionshipBest(int level) const;
   int GetTournamentBest() const;
 
+  void SetTournamentId(int id);
+  int GetTournamentId() const;
+  void SetTournamentName(const WCHAR* name);
+  const WCHAR* GetTournamentName() const;
+
   // The slide of a ball's image along a path, cell by cell, with the step
   // effect on every pixel (0 for none). The board does not change.
   void PlaySlide(const int path[], int length, int colour, int stepEffect);
@@ -119,6 +125,7 @@ class CGameModel {
   CBoard* pBoard;
   CUndoRecord undo;
   CPlayOptions* pOptions;
+  CPlayerRecord* pPlayer;
   CScoreRecord* pScore;
   CSoundSet* pSoundSet;
   CGameView* pScreen;

@@ -65,3 +65,18 @@ TEST_F(ModelTest, BestScoresCompareUnsigned) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ModelTest, TournamentChoiceIsKeptWithItsLabelCut) {
+  EXPECT_EQ(model->GetTournamentId(), -1);
+  EXPECT_EQ(model->GetTournamentName()[0], 0);
+  model->SetTournamentId(17);
+  model->SetTournamentName(u"A label far longer than twenty-one");
+  EXPECT_EQ(model->GetTournamentId(), 17);
+  EXPECT_EQ(std::u16string(model->GetTournamentName()), u"A label far longer th");
+  model->SetTournamentName(nullptr);
+  EXPECT_EQ(model->GetTournamentName()[0], 0);
+}
+
+}  // namespace
