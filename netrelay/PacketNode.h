@@ -31,6 +31,18 @@ inline PacketNode* NewPacketNode(uint8_t id) {
   return node;
 }
 
+// The field of parameter index 0 (text) to 3 (attr3), or null for any
+// other index.
+inline NodeParam** PacketNodeParam(PacketNode* node, int index) {
+  switch (index) {
+    case 0: return &node->text;
+    case 1: return &node->attr1;
+    case 2: return &node->attr2;
+    case 3: return &node->attr3;
+    default: return nullptr;
+  }
+}
+
 // Frees a node with its four parameter arrays and its narrow text.
 inline void FreePacketNode(PacketNode* node) {
   if (!node) return;
@@ -40,4 +52,13 @@ inline void FreePacketNode(PacketNode* node) {
   SafeArrayDestroy(node->attr3);
   delete[] node->narrowText;
   delete node;
+}
+
+// Frees a whole list, following next.
+inline void FreePacketNodeList(PacketNode* node) {
+  while (node) {
+    PacketNode* next = node->next;
+    FreePacketNode(node);
+    node = next;
+  }
 }

@@ -27,6 +27,8 @@ constexpr LONG kFionread = static_cast<LONG>(0x4004667F);
 constexpr int kMsgOob = 0x1;
 constexpr int kMsgPeek = 0x2;
 
+// Counted so that WSACleanup can report an unbalanced call; sockets work
+// without WSAStartup, as several owners in one process start and end it.
 std::atomic<int> g_startups{0};
 
 // Errors of connects that failed at once, handed out by SO_ERROR.
@@ -140,7 +142,6 @@ int WSACleanup(void) {
 }
 
 SOCKET socket(int af, int type, int protocol) {
-  if (g_startups.load() <= 0) return FailWithCode(WSANOTINITIALISED);
   if (af != 2) return FailWithCode(WSAEAFNOSUPPORT);
   if (type != 1) return FailWithCode(WSAESOCKTNOSUPPORT);
   if (protocol != 0 && protocol != kIpprotoTcp) return FailWithCode(WSAEPROTONOSUPPORT);

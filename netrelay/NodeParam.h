@@ -1,0 +1,24 @@
+// Node parameters: the escaping of their texts and the byte arrays that
+// hold them (an int32 count, then the UTF-16 units, no terminator).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "netrelay/PacketNode.h"
+
+// Replaces ' " / = > < by "_39;" "_34;" "_47;" "_61;" "_62;" "_60;".
+std::u16string EscapeParamText(std::u16string_view text);
+// Turns each complete escape of those six back into its character; any
+// other underscore stays.
+std::u16string UnescapeParamText(std::u16string_view text);
+
+// A new array holding text as stored (already escaped); null for an empty
+// text or when memory runs out.
+NodeParam* NewNodeParam(std::u16string_view stored);
+// The stored text of a parameter; empty for null or a damaged array.
+std::u16string NodeParamText(const NodeParam* param);
+
+// Escapes text and stores it as parameter index (0 to 3) of node, freeing
+// the previous array; an empty result stores nothing. 0 for a bad index.
+int StoreNodeParam(PacketNode* node, int index, std::u16string_view text);

@@ -1,0 +1,6 @@
+#include "netrelay/wire/WireTimings.h"
+
+WireTimings& Timings() {
+  static WireTimings timings;
+  return timings;
+}
