@@ -132,9 +132,37 @@ inline bool IsKey(const uint8_t* s, const Params& k) {
   }
 }
 
+// Whole rows of pixel conversion, four pixels per step through 32-bit words.
+__attribute__((noinline)) void PackRow(uint8_t* __restrict d, const uint8_t* __restrict s, size_t n) {
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4, s += 12, d += 8) {
+    uint32_t w0, w1, w2;
+    std::memcpy(&w0, s, 4);
+    std::memcpy(&w1, s + 4, 4);
+    std::memcpy(&w2, s + 8, 4);
+    // Bytes B0 G0 R0 B1 | G1 R1 B2 G2 | R2 B3 G3 R3.
+    uint64_t p0 = gfx::PackRgb565((w0 >> 16) & 0xFF, (w0 >> 8) & 0xFF, w0 & 0xFF);
+    uint64_t p1 = gfx::PackRgb565((w1 >> 8) & 0xFF, w1 & 0xFF, w0 >> 24);
+    uint64_t p2 = gfx::PackRgb565(w2 & 0xFF, w1 >> 24, (w1 >> 16) & 0xFF);
+    uint64_t p3 = gfx::PackRgb565(w2 >> 24, (w2 >> 16) & 0xFF, (w2 >> 8) & 0xFF);
+    uint64_t out = p0 | (p1 << 16) | (p2 << 32) | (p3 << 48);
+    std::memcpy(d, &out, 8);
+  }
+  for (; i < n; ++i, s += 3, d += 2) Store565(d, gfx::PackRgb565(s[2], s[1], s[0]));
+}
+
+__attribute__((noinline)) void ExpandRow(uint8_t* __restrict d, const uint8_t* __restrict s, size_t n) {
+  for (size_t i = 0; i < n; ++i, s += 2, d += 3) {
+    uint16_t v = Load565(s);
+    d[0] = (uint8_t)gfx::Blue565(v);
+    d[1] = (uint8_t)gfx::Green565(v);
+    d[2] = (uint8_t)gfx::Red565(v);
+  }
+}
+
 template <int DB, int SB>
 struct CopyOp {
-  static constexpr bool kRows = DB == SB;
+  static constexpr bool kRows = true;
   const Params& p;
   void operator()(uint8_t* d, const uint8_t* s) const {
     if constexpr (DB == SB) {
@@ -146,7 +174,15 @@ struct CopyOp {
       Store<DB>(d, c.b, c.g, c.r);
     }
   }
-  void Row(uint8_t* d, const uint8_t* s, size_t bytes) const { std::memmove(d, s, bytes); }
+  void Row(uint8_t* d, const uint8_t* s, size_t n) const {
+    if constexpr (DB == SB) {
+      std::memmove(d, s, n * DB);
+    } else if constexpr (DB == 2) {
+      PackRow(d, s, n);
+    } else {
+      ExpandRow(d, s, n);
+    }
+  }
 };
 
 template <int DB, int SB>
@@ -171,7 +207,8 @@ struct AlphaOp {
   }
   // Every byte of a 3-byte row blends alike, so a row is one flat loop that
   // the compiler vectorises; the rows of two distinct images never overlap.
-  __attribute__((noinline)) void Row(uint8_t* __restrict d, const uint8_t* __restrict s, size_t bytes) const {
+  __attribute__((noinline)) void Row(uint8_t* __restrict d, const uint8_t* __restrict s, size_t n) const {
+    const size_t bytes = n * 3;
     const uint16_t a = (uint16_t)p.a, na = (uint16_t)(128 - p.a);
     size_t k = 0;
     // Blocks of a fixed size vectorise without a remainder loop.
@@ -203,13 +240,13 @@ void Run(const Plan& p, const Op& op, const CRasterImage& dst, const CRasterImag
     bool rows = false;
     if constexpr (Op::kRows) rows = dst.pixels != src.pixels;
     if (rows) {
-      size_t bytes = (size_t)p.cols * DB;
+      const size_t n = (size_t)p.cols;
       // One block when both images are plain rows that the rectangle spans.
-      if (bytes == dst.stride && bytes == src.stride && p.dRow == (ptrdiff_t)dst.stride) {
-        op.Row(drow, srow, bytes * p.rows);
+      if (n * DB == dst.stride && n * SB == src.stride && p.dRow == (ptrdiff_t)dst.stride) {
+        op.Row(drow, srow, n * p.rows);
         return;
       }
-      for (int j = 0; j < p.rows; ++j, drow += p.dRow, srow += p.sRow) op.Row(drow, srow, bytes);
+      for (int j = 0; j < p.rows; ++j, drow += p.dRow, srow += p.sRow) op.Row(drow, srow, n);
       return;
     }
     for (int j = 0; j < p.rows; ++j, drow += p.dRow, srow += p.sRow) {

@@ -59,21 +59,23 @@ std::shared_ptr<FontInstance> FontInstance::Create(FT_Face face, const LOGFONTW&
   // A positive height is the whole cell, a negative one the em size.
   double ppemY;
   int height;
+  // Whole pixels per em, as GDI scales: the hinting is made for them.
   if (lf.lfHeight > 0) {
     height = lf.lfHeight;
-    ppemY = height * u.upem / u.cell;
+    ppemY = std::round(height * u.upem / u.cell);
   } else if (lf.lfHeight < 0) {
     ppemY = -(double)lf.lfHeight;
     height = (int)std::lround(u.cell * ppemY / u.upem);
   } else {
     height = kDefaultCellHeight;
-    ppemY = height * u.upem / u.cell;
+    ppemY = std::round(height * u.upem / u.cell);
   }
   height = std::max(height, 1);
+  ppemY = std::max(ppemY, 1.0);
   double ppemX = ppemY;
   if (u.avgWidth <= 0) u.avgWidth = u.upem * 0.5;
   double naturalAvg = u.avgWidth * ppemY / u.upem;
-  if (lf.lfWidth != 0 && naturalAvg > 0) ppemX = ppemY * std::abs((double)lf.lfWidth) / naturalAvg;
+  if (lf.lfWidth != 0 && naturalAvg > 0) ppemX = std::max(1.0, std::round(ppemY * std::abs((double)lf.lfWidth) / naturalAvg));
 
   if (FT_Activate_Size(f->m_size) != 0) return nullptr;
   FT_F26Dot6 w26 = std::max<FT_F26Dot6>(64, (FT_F26Dot6)std::lround(ppemX * 64));

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <tuple>
@@ -154,6 +155,21 @@ const PrivateFace* FindPrivate(const std::string& familyLower, bool bold, bool i
   return best;
 }
 
+// The first Liberation release carries hinting made for one-bit rendering
+// (stems two pixels wide in bold, advances as on the handheld); its
+// successor hints thin. Take the older file of the same name when both are
+// installed.
+std::string PreferredFile(const std::string& path) {
+  const std::string newer = "/truetype/liberation2/", older = "/truetype/liberation/";
+  size_t at = path.find(newer);
+  if (at == std::string::npos) return path;
+  std::string candidate = path.substr(0, at) + older + path.substr(at + newer.size());
+  FILE* f = std::fopen(candidate.c_str(), "rb");
+  if (!f) return path;
+  std::fclose(f);
+  return candidate;
+}
+
 // fontconfig's best match for a family, weight and slant; false when none.
 bool MatchSystem(const std::string& family, int weight, bool italic, std::string* path, int* index,
                  bool* embolden) {
@@ -176,7 +192,7 @@ bool MatchSystem(const std::string& family, int weight, bool italic, std::string
   FcBool emb = FcFalse;
   bool ok = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file;
   if (ok) {
-    *path = (const char*)file;
+    *path = PreferredFile((const char*)file);
     if (FcPatternGetInteger(match, FC_INDEX, 0, &idx) != FcResultMatch) idx = 0;
     *index = idx;
     if (FcPatternGetBool(match, FC_EMBOLDEN, 0, &emb) != FcResultMatch) emb = FcFalse;
