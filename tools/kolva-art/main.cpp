@@ -61,7 +61,6 @@ int main(int argc, char** argv) {
   }
   std::string tmp = std::string(argv[3]) + ".tmp";
   std::ofstream list(tmp);
-  list << "# skin " << script.skinId << " " << script.skinName << "\n";
   for (const art::RenderedItem& r : made)
     list << r.name << '\t' << r.x << '\t' << r.y << '\t' << r.w << '\t' << r.h << '\t' << r.key << '\t' << r.store
          << '\t' << r.file << '\n';

@@ -62,7 +62,7 @@ bool ReadList(const char* path, std::vector<Entry>& out) {
   if (!f) return false;
   std::string line;
   while (std::getline(f, line)) {
-    if (line.empty() || line[0] == '#') continue;
+    if (line.empty()) continue;
     std::stringstream ss(line);
     Entry e;
     std::string field;
