@@ -155,6 +155,9 @@ void ServeWindows() {
     unlink(path.c_str());
     return;
   }
+  // The queue and the table must outlive the serving thread at exit.
+  CMessageQueue::Get();
+  CWindowTable::Get();
   g_listen = fd;
   g_path = path;
   g_thread = std::thread(Loop, g_listen, g_stop[0]);

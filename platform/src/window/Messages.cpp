@@ -43,9 +43,8 @@ bool Retrieve(MSG* msg, HWND window, UINT lo, UINT hi, bool remove) {
   return false;
 }
 
-bool BadFilter(HWND window) {
-  return window && !IsRemoteHandle(window) && !CWindowTable::Get().LookupAlive(window);
-}
+// Only this process's own live windows have messages to retrieve.
+bool BadFilter(HWND window) { return window && !CWindowTable::Get().LookupAlive(window); }
 
 WCHAR CharOfKey(WPARAM vk) {
   if (vk >= 'A' && vk <= 'Z') return static_cast<WCHAR>(vk - 'A' + 'a');
