@@ -43,7 +43,7 @@ void DisplayPresentIfDue() {
 
 DWORD DisplayPresentPendingMs() {
   CDisplayPresenter* presenter = Presenter();
-  if (!presenter || g_suspended || !FrameChanged()) return 0xFFFFFFFFu;
+  if (!presenter || !presenter->WakesForFrames() || g_suspended || !FrameChanged()) return 0xFFFFFFFFu;
   DWORD since = presenter->Now() - g_lastPresent;
   return (!g_presentedOnce || since >= kPresentIntervalMs) ? 0 : kPresentIntervalMs - since;
 }

@@ -14,6 +14,9 @@ class CDisplayPresenter {
   virtual DWORD Now() = 0;
   // Shows a whole 240 by 320 RGB565 frame; must not wait for vsync.
   virtual void Show(const WORD* pixels) = 0;
+  // Whether an idle loop should wake up to show a frame held back by the
+  // pacing (a host that shows nothing need not).
+  virtual bool WakesForFrames() const { return true; }
 };
 
 // The running backend's presenter (null before one runs).

@@ -11,6 +11,8 @@ class CHeadlessPresenter : public CDisplayPresenter {
  public:
   DWORD Now() override { return GetTickCount(); }
   void Show(const WORD*) override {}
+  // Waking up would only run the virtual clock on for nothing.
+  bool WakesForFrames() const override { return false; }
 };
 
 }  // namespace kolva

@@ -187,8 +187,13 @@ int CSdlHost::MessageBox(const WCHAR* text, const WCHAR* caption, UINT type) {
   if ((type & MB_ICONMASK) == MB_ICONEXCLAMATION) icon = SDL_MESSAGEBOX_WARNING;
   SDL_MessageBoxData box{icon, TheSdlWindow().window, title.c_str(), message.c_str(), count, data.data(), nullptr};
   int pressed = 0;
-  if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed <= 0) return answer;
-  return pressed;
+  bool shown = SDL_ShowMessageBox(&box, &pressed) == 0;
+  // The dialog took the host focus for a moment; that is no focus change of
+  // the device's windows (the game would minimise itself on it).
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
+  DisplayForgetShown();
+  return (shown && pressed > 0) ? pressed : answer;
 }
 
 }  // namespace kolva
