@@ -22,26 +22,26 @@ void CHuffmanModel::AddSymbol(int symbol) {
   nextFree_ += 2;
   nodes_[added] = nodes_[lightest];
   nodes_[added].parent = lightest;
-  leaf_[nodes_[added].child] = added;
-  nodes_[lightest].child = added;
+  leaf_[nodes_[added].child] = static_cast<int16_t>(added);
+  nodes_[lightest].child = static_cast<int16_t>(added);
   nodes_[lightest].isLeaf = 0;
-  nodes_[zero] = {0, lightest, symbol, 1};
-  leaf_[symbol] = zero;
+  nodes_[zero] = {0, static_cast<int16_t>(lightest), static_cast<int16_t>(symbol), 1};
+  leaf_[symbol] = static_cast<int16_t>(zero);
 }
 
 void CHuffmanModel::Swap(int i, int j) {
   // Repoint what hangs below each node first, then exchange all but parents.
   if (nodes_[i].isLeaf) {
-    leaf_[nodes_[i].child] = j;
+    leaf_[nodes_[i].child] = static_cast<int16_t>(j);
   } else {
-    nodes_[nodes_[i].child].parent = j;
-    nodes_[nodes_[i].child + 1].parent = j;
+    nodes_[nodes_[i].child].parent = static_cast<int16_t>(j);
+    nodes_[nodes_[i].child + 1].parent = static_cast<int16_t>(j);
   }
   if (nodes_[j].isLeaf) {
-    leaf_[nodes_[j].child] = i;
+    leaf_[nodes_[j].child] = static_cast<int16_t>(i);
   } else {
-    nodes_[nodes_[j].child].parent = i;
-    nodes_[nodes_[j].child + 1].parent = i;
+    nodes_[nodes_[j].child].parent = static_cast<int16_t>(i);
+    nodes_[nodes_[j].child + 1].parent = static_cast<int16_t>(i);
   }
   Node t = nodes_[i];
   nodes_[i] = nodes_[j];
@@ -56,13 +56,13 @@ void CHuffmanModel::Rebuild() {
   for (int i = j; i >= 0; --i) {
     if (nodes_[i].isLeaf) {
       nodes_[j] = nodes_[i];
-      nodes_[j].weight = (nodes_[j].weight + 1) / 2;
+      nodes_[j].weight = static_cast<uint16_t>((nodes_[j].weight + 1) / 2);
       --j;
     }
   }
   // ...then inner nodes from the bottom pairs up, each slid into weight order.
   for (int i = nextFree_ - 2; j >= 0; i -= 2, --j) {
-    const uint32_t w = nodes_[i].weight + nodes_[i + 1].weight;
+    const uint16_t w = static_cast<uint16_t>(nodes_[i].weight + nodes_[i + 1].weight);
     nodes_[j].weight = w;
     nodes_[j].isLeaf = 0;
     int k = j + 1;
@@ -72,15 +72,15 @@ void CHuffmanModel::Rebuild() {
     --k;
     memmove(&nodes_[j], &nodes_[j + 1], sizeof(Node) * (k - j));
     nodes_[k].weight = w;
-    nodes_[k].child = i;
+    nodes_[k].child = static_cast<int16_t>(i);
     nodes_[k].isLeaf = 0;
   }
   for (int i = nextFree_ - 1; i >= 0; --i) {
     if (nodes_[i].isLeaf) {
-      leaf_[nodes_[i].child] = i;
+      leaf_[nodes_[i].child] = static_cast<int16_t>(i);
     } else {
-      nodes_[nodes_[i].child].parent = i;
-      nodes_[nodes_[i].child + 1].parent = i;
+      nodes_[nodes_[i].child].parent = static_cast<int16_t>(i);
+      nodes_[nodes_[i].child + 1].parent = static_cast<int16_t>(i);
     }
   }
   nodes_[0].parent = -1;

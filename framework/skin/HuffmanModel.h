@@ -15,11 +15,13 @@ class CHuffmanModel {
   static constexpr int kNodes = 2 * kSymbols - 1;
   static constexpr uint32_t kRebuildWeight = 0x8000;
 
+  // Eight bytes, so that the whole tree sits in a few cache lines. Weights
+  // stay at or below kRebuildWeight, indices below kNodes.
   struct Node {
-    uint32_t weight;
-    int32_t parent;
-    int32_t child;   // inner node: children at child and child + 1; leaf: its symbol
-    int32_t isLeaf;
+    uint16_t weight;
+    int16_t parent;
+    int16_t child;   // inner node: children at child and child + 1; leaf: its symbol
+    int16_t isLeaf;
   };
 
   CHuffmanModel();
@@ -39,7 +41,7 @@ class CHuffmanModel {
     }
     int node = leaf_[symbol];
     while (node != -1) {
-      uint32_t w = ++nodes_[node].weight;
+      const uint16_t w = ++nodes_[node].weight;
       int k = node;
       while (k > 0 && nodes_[k - 1].weight < w) {
         --k;
@@ -61,6 +63,6 @@ class CHuffmanModel {
   void Rebuild();
 
   Node nodes_[kNodes];
-  int32_t leaf_[kSymbols];
+  int16_t leaf_[kSymbols];
   int nextFree_;
 };

@@ -159,11 +159,39 @@ void InverseMoveToFront(BYTE* p, size_t n) {
   for (int i = 0; i < 256; ++i) {
     table[i] = static_cast<BYTE>(i);
   }
+  // Block-sorted art gives mostly index 0, the byte in front, kept in a
+  // register; other small indices are shifted by hand.
+  BYTE front = 0;
   for (size_t i = 0; i < n; ++i) {
     const BYTE k = p[i];
+    if (k == 0) {
+      // Runs of index 0 become runs of the front byte, eight at a time.
+      uint64_t word;
+      while (i + 8 <= n && (memcpy(&word, p + i, 8), word == 0)) {
+        memset(p + i, front, 8);
+        i += 8;
+      }
+      if (i < n && p[i] == 0) {
+        p[i] = front;
+        continue;
+      }
+      if (i >= n) {
+        break;
+      }
+      --i;  // the byte at i + 1 is not 0: take it on the next turn
+      continue;
+    }
     const BYTE v = table[k];
-    memmove(table + 1, table, k);
+    if (k < 16) {
+      for (int j = k; j > 1; --j) {
+        table[j] = table[j - 1];
+      }
+    } else {
+      memmove(table + 2, table + 1, k - 1);
+    }
+    table[1] = front;
     table[0] = v;
+    front = v;
     p[i] = v;
   }
 }
@@ -171,6 +199,7 @@ void InverseMoveToFront(BYTE* p, size_t n) {
 // Inverse block sort of every block record in in; out has room for inSize bytes.
 PackedError InverseBlockSort(const BYTE* in, size_t inSize, BYTE* out, size_t* produced) {
   DWORD* next = nullptr;
+  DWORD* back = nullptr;
   size_t pos = 0;
   size_t n = 0;
   PackedError result = PACKED_OK;
@@ -200,16 +229,25 @@ PackedError InverseBlockSort(const BYTE* in, size_t inSize, BYTE* out, size_t* p
       break;
     }
     if (!next) {
-      next = static_cast<DWORD*>(malloc(sizeof(DWORD) * packed::kMaxBlockCount));
+      next = static_cast<DWORD*>(malloc(2 * sizeof(DWORD) * packed::kMaxBlockCount));
       if (!next) {
         result = PACKED_ERROR_MEMORY;
         break;
       }
+      back = next + packed::kMaxBlockCount;
     }
     // Symbol 256 is the end marker at row last, greater than every byte.
+    // Block-sorted art comes in long runs of one byte: counting and placing
+    // a run at a time saves a dependent counter update per row.
     DWORD start[257] = {};
-    for (DWORD i = 0; i < count; ++i) {
-      ++start[column[i]];
+    for (DWORD i = 0; i < count;) {
+      const BYTE c = column[i];
+      DWORD j = i + 1;
+      while (j < count && column[j] == c) {
+        ++j;
+      }
+      start[c] += j - i;
+      i = j;
     }
     --start[column[last]];
     ++start[256];
@@ -219,15 +257,60 @@ PackedError InverseBlockSort(const BYTE* in, size_t inSize, BYTE* out, size_t* p
       start[s] = sum;
       sum += c;
     }
-    for (DWORD i = 0; i < count; ++i) {
-      const int s = i == last ? 256 : column[i];
-      next[start[s]++] = i;
+    // Each link also carries the byte of the row it leads to, so a walk
+    // makes one load per byte. next leads forward (row of suffix p to that
+    // of p + 1), back the other way; the two walks meet in the middle, so
+    // two chains of loads are under way at once.
+    for (DWORD i = 0; i < count;) {
+      if (i == last) {
+        const DWORD slot = start[256]++;
+        next[slot] = i | (static_cast<DWORD>(column[i]) << 24);
+        back[i] = slot | (static_cast<DWORD>(column[slot]) << 24);
+        ++i;
+        continue;
+      }
+      const BYTE c = column[i];
+      const DWORD high = static_cast<DWORD>(c) << 24;
+      const DWORD end = last > i ? last : count;
+      DWORD slot = start[c];
+      DWORD j = i;
+      for (; j < end && column[j] == c; ++j, ++slot) {
+        next[slot] = j | high;
+        back[j] = slot | (static_cast<DWORD>(column[slot]) << 24);
+      }
+      start[c] = slot;
+      i = j;
     }
-    DWORD row = first;
     BYTE* o = out + n;
-    for (DWORD k = 0; k + 1 < count; ++k) {
-      o[k] = column[row];
-      row = next[row];
+    const DWORD length = count - 1;
+    if (length > 0) {
+      // Forward from the row of suffix 1 fills [0, half); back from the end
+      // marker's row, the last, fills [half, length) from its end.
+      const DWORD half = length / 2;
+      DWORD k = 0;
+      DWORD ahead = 0;
+      if (half > 0) {
+        o[0] = column[first];
+        ahead = next[first];
+        k = 1;
+      }
+      DWORD m = length - 1;  // filled from m on
+      o[m] = column[count - 1];
+      DWORD behind = back[count - 1];
+      while (k < half && m > half) {
+        o[k++] = static_cast<BYTE>(ahead >> 24);
+        o[--m] = static_cast<BYTE>(behind >> 24);
+        ahead = next[ahead & 0xFFFFFF];
+        behind = back[behind & 0xFFFFFF];
+      }
+      while (k < half) {
+        o[k++] = static_cast<BYTE>(ahead >> 24);
+        ahead = next[ahead & 0xFFFFFF];
+      }
+      while (m > half) {
+        o[--m] = static_cast<BYTE>(behind >> 24);
+        behind = back[behind & 0xFFFFFF];
+      }
     }
     n += count - 1;
     pos += 4 + static_cast<size_t>(count) + 8;
