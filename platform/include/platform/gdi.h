@@ -5,6 +5,8 @@
 
 #include "platform/types.h"
 
+#include <type_traits>
+
 typedef int* LPINT;
 
 // --- Bitmap headers -------------------------------------------------------
@@ -177,6 +179,17 @@ int GetBkMode(HDC dc);
 HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
                          DWORD offset);
 HBRUSH CreateSolidBrush(COLORREF colour);
+// Brushes have a handle type of their own; they select and delete like any
+// other object.
+// (Templates, so that a null argument still means the plain call.)
+template <class T, std::enable_if_t<std::is_same_v<T, HBRUSH>, int> = 0>
+inline HGDIOBJ SelectObject(HDC dc, T brush) {
+  return SelectObject(dc, reinterpret_cast<HGDIOBJ>(brush));
+}
+template <class T, std::enable_if_t<std::is_same_v<T, HBRUSH>, int> = 0>
+inline BOOL DeleteObject(T brush) {
+  return DeleteObject(reinterpret_cast<HGDIOBJ>(brush));
+}
 int FillRect(HDC dc, const RECT* rc, HBRUSH brush);
 BOOL BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int srcX, int srcY, DWORD rop);
 

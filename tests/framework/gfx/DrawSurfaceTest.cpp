@@ -244,6 +244,34 @@ TEST_F(SurfaceTest, NothingIsDrawnWhileMinimisedOrInactive) {
   g_pApplication = nullptr;
 }
 
+TEST_F(SurfaceTest, DrawTextTakesTheGivenLengthAndWrapsWords) {
+  Open(240, 320);
+  auto render = [&](const char16_t* text, int length) {
+    surface->BeginDraw();
+    surface->FillRectAlpha(0, 0, 240, 320, kWhite, kWhite, 100);
+    RECT rc{10, 10, 70, 60};
+    if (length == -2)
+      surface->DrawTextInRect(text, rc, DT_LEFT, kBlack, 100, kWhite, 0);
+    else
+      surface->DrawText(text, length, rc, DT_LEFT, nullptr, kBlack, 100, kWhite, 0);
+    std::vector<COLORREF> out;
+    for (LONG y = 0; y < 70; ++y)
+      for (LONG x = 0; x < 80; ++x) out.push_back(Back(x, y));
+    surface->EndDraw();
+    return out;
+  };
+  std::vector<COLORREF> prefix = render(u"Game over", -2);
+  EXPECT_EQ(render(u"Game over and out", 9), prefix);
+  // A length past the end stops at the terminator.
+  EXPECT_EQ(render(u"Game over", 500), prefix);
+  // Text wider than the rectangle wraps onto a second row.
+  std::vector<COLORREF> wrapped = render(u"Game over and out again", -2);
+  bool secondRow = false;
+  for (LONG y = 30; y < 60; ++y)
+    for (LONG x = 10; x < 70; ++x) secondRow |= wrapped[(size_t)y * 80 + x] == kBlack;
+  EXPECT_TRUE(secondRow);
+}
+
 TEST(MeasureTextTest, MeasuresInTheGivenFont) {
   LOGFONTW lf{};
   lf.lfHeight = 12;

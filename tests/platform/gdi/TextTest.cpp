@@ -354,3 +354,40 @@ TEST_F(FontResourceTest, MissingOrBrokenFilesFailQuietly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GdiDibTest, FillRectAndBitBltStayInsideTheirBitmaps) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = 4;
+  info.bmiHeader.biHeight = -4;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* srcBits = nullptr;
+  void* dstBits = nullptr;
+  HBITMAP src = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &srcBits, nullptr, 0);
+  HBITMAP dst = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &dstBits, nullptr, 0);
+  HDC a = CreateCompatibleDC(nullptr), b = CreateCompatibleDC(nullptr);
+  HGDIOBJ oldA = SelectObject(a, src), oldB = SelectObject(b, dst);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  RECT all{-5, -5, 50, 50};
+  EXPECT_EQ(FillRect(a, &all, red), 1);
+  EXPECT_EQ(static_cast<uint32_t*>(srcBits)[15], 0x00FF0000u);
+  EXPECT_TRUE(BitBlt(b, 2, 2, 10, 10, a, -1, 0, SRCCOPY));
+  const uint32_t* d = static_cast<uint32_t*>(dstBits);
+  EXPECT_EQ(d[0], 0u);
+  EXPECT_EQ(d[2 * 4 + 3], 0x00FF0000u);
+  EXPECT_EQ(d[3 * 4 + 3], 0x00FF0000u);
+  EXPECT_EQ(d[2 * 4 + 2], 0u) << "the source column left of the bitmap is not read";
+  SelectObject(a, oldA);
+  SelectObject(b, oldB);
+  DeleteDC(a);
+  DeleteDC(b);
+  EXPECT_TRUE(DeleteObject(src));
+  EXPECT_TRUE(DeleteObject(dst));
+  EXPECT_TRUE(DeleteObject(red));
+  EXPECT_TRUE(DeleteObject(GetStockObject(WHITE_BRUSH)));
+}
+
+}  // namespace
