@@ -28,8 +28,13 @@ CRasterImage::CRasterImage(uint8_t* pixels_, DWORD kind_, LONG width_, LONG heig
 
 uint8_t* CRasterImage::AllocatePixels() {
   if (kind == kHeap) {
-    // Sizes that do not describe a block leave the image without pixels.
-    pixels = (width > 0 && height > 0 && byteSize > 0) ? static_cast<uint8_t*>(std::malloc(byteSize)) : nullptr;
+    // Sizes that do not describe a block (negative, or too large for the
+    // 32-bit size) leave the image without pixels.
+    const uint64_t rows = (uint64_t)stride * (uint64_t)(height > 0 ? height : 0);
+    const bool sound = width > 0 && height > 0 && (bytesPerPixel == 2 || bytesPerPixel == 3) &&
+                       (uint64_t)stride >= (uint64_t)width * bytesPerPixel && rows <= byteSize &&
+                       (uint64_t)width * bytesPerPixel * (uint64_t)height <= 0xFFFFFFFFu;
+    pixels = sound ? static_cast<uint8_t*>(std::malloc(byteSize)) : nullptr;
   } else if (kind == kFrameBuffer && !pixels) {
     pixels = static_cast<uint8_t*>(GetFrameBuffer());
   }

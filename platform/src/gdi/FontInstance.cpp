@@ -15,6 +15,7 @@ namespace kolva::gdi {
 namespace {
 
 constexpr int kDefaultCellHeight = 13;
+constexpr LONG kMaxPixels = 1024;
 
 struct FaceUnits {
   double upem;
@@ -55,6 +56,9 @@ std::shared_ptr<FontInstance> FontInstance::Create(FT_Face face, const LOGFONTW&
     return nullptr;
   }
   FaceUnits u = UnitsOf(face);
+  // Far beyond any text on a 240 by 320 screen; refused rather than rendered.
+  if (lf.lfHeight < -kMaxPixels || lf.lfHeight > kMaxPixels || lf.lfWidth < -kMaxPixels || lf.lfWidth > kMaxPixels)
+    return nullptr;
 
   // A positive height is the whole cell, a negative one the em size.
   double ppemY;

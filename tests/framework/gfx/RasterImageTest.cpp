@@ -1,3 +1,4 @@
+#include "framework/gfx/Blit.h"
 #include "framework/gfx/Display.h"
 #include "framework/gfx/RasterImage.h"
 #include "ImageFixture.h"
@@ -104,4 +105,10 @@ TEST(RasterImageTest, FrameBufferPixelsComeFromTheDisplay) {
 TEST(RasterImageTest, FailedOrEmptyAllocationLeavesNoPixels) {
   CRasterImage empty(nullptr, CRasterImage::kHeap, 0, 10, 3, 1);
   EXPECT_EQ(empty.AllocatePixels(), nullptr);
+  CRasterImage negative(nullptr, CRasterImage::kHeap, -4, 10, 3, 1);
+  EXPECT_EQ(negative.AllocatePixels(), nullptr);
+  CRasterImage huge(nullptr, CRasterImage::kHeap, 70000, 70000, 3, 1);
+  EXPECT_EQ(huge.AllocatePixels(), nullptr);
+  ImagePtr dst = MakeImage(4, 4, 3);
+  EXPECT_EQ(Blit(dst.get(), 0, 0, 3, 3, &huge, 0, 0, 1), 0);
 }

@@ -138,6 +138,8 @@ TEST(GdiFontTest, ExtentsFitAndPartialWidths) {
 
 TEST(GdiFontTest, BadHandlesFailCleanly) {
   EXPECT_EQ(CreateFontIndirectW(nullptr), nullptr);
+  EXPECT_EQ(MakeFont("Arial", 0x7FFFFFFF), nullptr);
+  EXPECT_EQ(MakeFont("Arial", -0x7FFFFFFF - 1), nullptr);
   EXPECT_FALSE(DeleteObject(nullptr));
   int local = 0;
   EXPECT_FALSE(DeleteObject(reinterpret_cast<HGDIOBJ>(&local)));
