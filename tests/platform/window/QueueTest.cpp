@@ -230,3 +230,32 @@ TEST_F(WindowTest, SendFromAnotherThreadRunsOnTheWindowsThread) {
   EXPECT_EQ(result.load(), 42);
   EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
+
+namespace {
+DWORD g_hookTime = 0;
+HWND g_hookWindow = nullptr;
+BOOL RecordAndPost() {
+  g_hookTime = GetTickCount();
+  PostMessageW(g_hookWindow, WM_USER, 0, 0);
+  return FALSE;
+}
+}  // namespace
+
+TEST_F(WindowTest, VirtualWaitDeliversEachTimerAtItsTimeThenAsksTheDriver) {
+  HWND w = Make();
+  g_hookWindow = w;
+  DWORD start = GetTickCount();
+  SetTimer(w, 4, 300, nullptr);
+  PlatformWaitVirtual(1000);
+  PlatformSetIdleHook(RecordAndPost);
+  MSG msg;
+  for (DWORD tick : {300u, 600u, 900u}) {
+    ASSERT_EQ(GetMessageW(&msg, nullptr, 0, 0), 1);
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
+    EXPECT_EQ(GetTickCount() - start, tick);
+  }
+  ASSERT_EQ(GetMessageW(&msg, nullptr, 0, 0), 1);
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_USER));
+  EXPECT_EQ(g_hookTime - start, 1000u) << "the driver is asked once the wait is over";
+  KillTimer(w, 4);
+}

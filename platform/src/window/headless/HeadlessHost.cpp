@@ -20,7 +20,11 @@ void CHeadlessHost::Idle(DWORD waitMs) {
     }
     // Stop at the next timer so that it falls due at its own time.
     DWORD step = waitMs < static_cast<DWORD>(left) ? waitMs : static_cast<DWORD>(left);
-    PlatformClockAdvance(step);
+    if (PlatformClockIsVirtual()) {
+      PlatformClockAdvance(step);
+    } else {
+      CMessageQueue::Get().WaitForPost(step);
+    }
     return;
   }
   if (hook_) {
