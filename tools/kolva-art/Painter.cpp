@@ -35,8 +35,9 @@ struct Args {
   }
   double OptNum(const std::string& k, double def) {
     if (!Has(k)) return def;
+    std::string text = Opt(k, "");
     char* end = nullptr;
-    double v = std::strtod(Opt(k, "").c_str(), &end);
+    double v = std::strtod(text.c_str(), &end);
     if (*end) Fail("not a number: " + k);
     return v;
   }

@@ -8,7 +8,11 @@
 // MANIFEST, when given, is the same list in the form `kolva-skin build` reads.
 #include <sys/stat.h>
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "Renderer.h"
@@ -42,7 +46,19 @@ bool WriteManifest(const std::vector<art::RenderedItem>& made, const std::string
 
 }  // namespace
 
+namespace {
+
+// cairo and fontconfig keep font caches for the process's life; free them
+// so that leak checkers see only our own allocations.
+void ReleaseFontCaches() {
+  cairo_debug_reset_static_data();
+  FcFini();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  std::atexit(ReleaseFontCaches);
   if (argc != 4 && argc != 5) {
     std::fprintf(stderr, "usage: kolva-art SCRIPT OUTDIR LIST [MANIFEST]\n");
     return 2;

@@ -11,7 +11,11 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -140,7 +144,19 @@ int Compose(int argc, char** argv) {
   return ok ? 0 : 1;
 }
 
+namespace {
+
+// cairo and fontconfig keep font caches for the process's life; free them
+// so that leak checkers see only our own allocations.
+void ReleaseFontCaches() {
+  cairo_debug_reset_static_data();
+  FcFini();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  std::atexit(ReleaseFontCaches);
   if (argc >= 4 && std::string(argv[1]) == "--compose") return Compose(argc, argv);
   if (argc < 3) {
     std::fprintf(stderr, "usage: kolva-contact LIST OUT.png [TITLE]\n");
