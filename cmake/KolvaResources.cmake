@@ -39,6 +39,11 @@ function(kolva_resources target)
     target_link_libraries(${target} INTERFACE platform)
   else()
     target_sources(${target} PRIVATE ${out})
-    target_link_libraries(${target} PRIVATE platform)
+    # Only when not linked yet, so a target using the plain signature of
+    # target_link_libraries before this call is left alone.
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    if(NOT libs OR NOT "platform" IN_LIST libs)
+      target_link_libraries(${target} PRIVATE platform)
+    endif()
   endif()
 endfunction()
