@@ -3,7 +3,7 @@
 //
 // The platform library defines rand and srand itself; being loaded before
 // the C library, its definitions are the ones every module of the process
-// calls. The state is one per process and updated atomically.
+// calls. Each thread has its own state, seeded 1, as on the device.
 #pragma once
 
 #include <cstdlib>

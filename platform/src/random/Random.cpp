@@ -1,24 +1,20 @@
 // rand and srand with the device C runtime's sequence. These definitions
-// take the place of the C library's for the whole process.
-#include <atomic>
-
+// take the place of the C library's for the whole process. As in the
+// device's runtime, each thread has its own state, starting at seed 1, so
+// a background thread's draws never shift the game's seeded sequence.
 #include "platform/random.h"
 
 namespace {
-std::atomic<unsigned int> g_state{1};
+thread_local unsigned int g_state = 1;
 }
 
 extern "C" {
 
-void srand(unsigned int seed) noexcept { g_state.store(seed); }
+void srand(unsigned int seed) noexcept { g_state = seed; }
 
 int rand(void) noexcept {
-  unsigned int s = g_state.load(std::memory_order_relaxed);
-  unsigned int next;
-  do {
-    next = s * 214013u + 2531011u;
-  } while (!g_state.compare_exchange_weak(s, next, std::memory_order_relaxed));
-  return (int)((next >> 16) & 0x7FFF);
+  g_state = g_state * 214013u + 2531011u;
+  return (int)((g_state >> 16) & 0x7FFF);
 }
 
 }  // extern "C"

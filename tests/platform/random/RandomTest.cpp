@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/random.h"
 
 namespace {
@@ -24,6 +26,29 @@ TEST(RandomTest, SeedRestartsTheSequence) {
     ASSERT_GE(v, 0);
     ASSERT_LE(v, RAND_MAX);
   }
+}
+
+TEST(RandomTest, EachThreadHasItsOwnSequence) {
+  srand(7);
+  const int first = rand();
+  int other = -1;
+  std::thread([&] {
+    rand();
+    rand();
+    other = rand();
+  }).join();
+  // The other thread started at seed 1 and did not move this thread's state.
+  EXPECT_EQ(other, 6334);
+  srand(7);
+  EXPECT_EQ(rand(), first);
+  rand();
+  srand(7);
+  rand();
+  const int second = rand();
+  srand(7);
+  rand();
+  std::thread([] { rand(); }).join();
+  EXPECT_EQ(rand(), second);
 }
 
 }  // namespace
