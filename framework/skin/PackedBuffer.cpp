@@ -229,12 +229,14 @@ PackedError InverseBlockSort(const BYTE* in, size_t inSize, BYTE* out, size_t* p
       break;
     }
     if (!next) {
-      next = static_cast<DWORD*>(malloc(2 * sizeof(DWORD) * packed::kMaxBlockCount));
+      // No block is longer than the bytes that hold them all.
+      const size_t rows = inSize < packed::kMaxBlockCount ? inSize : packed::kMaxBlockCount;
+      next = static_cast<DWORD*>(malloc(2 * sizeof(DWORD) * rows));
       if (!next) {
         result = PACKED_ERROR_MEMORY;
         break;
       }
-      back = next + packed::kMaxBlockCount;
+      back = next + rows;
     }
     // Symbol 256 is the end marker at row last, greater than every byte.
     // Block-sorted art comes in long runs of one byte: counting and placing

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
+#include "framework/gfx/RasterImage.h"
 #include "framework/skin/ByteOrder.h"
 #include "framework/skin/SkinItemDecoder.h"
 
@@ -26,6 +28,13 @@ CSkin::CSkin()
 CSkin::~CSkin() { Clear(); }
 
 void CSkin::Clear() {
+  // The images' pixels are the entries': take them away before freeing.
+  for (auto& [name, image] : images) {
+    image->ExchangePixels(nullptr);
+    image->FreePixels();
+    delete image;
+  }
+  images.clear();
   for (auto& [name, entry] : entries) {
     free(entry.data);
     entry.data = nullptr;
@@ -183,6 +192,27 @@ BYTE* CSkin::GetItemPixels(const char* name, LONG* width, LONG* height) {
     return nullptr;
   }
   return e.data;
+}
+
+CRasterImage* CSkin::GetImage(const char* name) {
+  auto cached = images.find(name);
+  if (cached != images.end()) {
+    return cached->second;
+  }
+  LONG width = 0;
+  LONG height = 0;
+  BYTE* pixels = GetItemPixels(name, &width, &height);
+  if (!pixels) {
+    return nullptr;
+  }
+  CRasterImage* image = new (std::nothrow) CRasterImage(nullptr, CRasterImage::kHeap, 0, 0, 3, 1);
+  if (!image) {
+    return nullptr;
+  }
+  image->AttachPixels(pixels, CRasterImage::kHeap, width, height, 3, 1);
+  image->UpdateStride();
+  images[name] = image;
+  return image;
 }
 
 int CSkin::GetItemColourKey(const char* name, DWORD* key) const {

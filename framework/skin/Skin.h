@@ -9,6 +9,8 @@
 #include "framework/skin/SkinEntry.h"
 #include "platform/types.h"
 
+class CRasterImage;
+
 // Progress of a load: kind 0 while entries are read, 2 while item data is
 // copied, 5 before an item is decoded at load; percent 0 to 100.
 typedef void (*SkinProgressCallback)(int kind, const SkinEntry* entry, int percent);
@@ -42,6 +44,9 @@ class CSkin {
   int LoadFromMemory(const BYTE* bytes, DWORD size);
 
   BYTE* GetItemPixels(const char* name, LONG* width, LONG* height);
+  // The item's image, made on first use and cached; the skin owns the
+  // record, the pixels stay the entry's. Null when the item has no pixels.
+  CRasterImage* GetImage(const char* name);
   int GetItemColourKey(const char* name, DWORD* key) const;
   int GetItemPosition(const char* name, POINT* position) const;
   int DecodeItem(const char* name);
@@ -60,6 +65,7 @@ class CSkin {
 
   Header header;
   std::map<std::string, SkinEntry> entries;
+  std::map<std::string, CRasterImage*> images;
   std::map<std::string, int> decodeErrors;
   SkinProgressCallback progressCallback;
   BYTE deferDecode;

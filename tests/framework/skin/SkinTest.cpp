@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/gfx/RasterImage.h"
 #include "framework/skin/ByteOrder.h"
 #include "framework/skin/PackedBuffer.h"
 #include "framework/skin/PackedEncoder.h"
@@ -114,6 +115,37 @@ TEST(Skin, PackedRowsOf31By21) {
   DWORD key = 0;
   ASSERT_EQ(skin.GetItemColourKey("Rows31", &key), 1);
   EXPECT_EQ(key, 0x00FF00FFu);
+}
+
+TEST(Skin, ImagesAreCachedRecordsOverTheItemsPixels) {
+  CSkin skin;
+  skin.SetDeferDecode(1);
+  ASSERT_EQ(skin.LoadFromMemory(Fixture().data(), static_cast<DWORD>(Fixture().size())), 1);
+  CRasterImage* image = skin.GetImage("Rows31");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(skin.GetImage("Rows31"), image);
+  LONG w = 0;
+  LONG h = 0;
+  EXPECT_EQ(image->pixels, skin.GetItemPixels("Rows31", &w, &h));
+  EXPECT_EQ(image->width, 31);
+  EXPECT_EQ(image->height, 21);
+  EXPECT_EQ(image->bytesPerPixel, 3u);
+  EXPECT_EQ(image->stride, 96u);
+  EXPECT_EQ(image->byteSize, 2016u);
+  EXPECT_EQ(image->kind, CRasterImage::kHeap);
+  EXPECT_EQ(image->rotation, 1);
+  EXPECT_EQ(image->alpha, 100);
+  EXPECT_FALSE(image->HasColourKey());  // users set the item's key when they draw
+  EXPECT_NE(skin.GetImage("Raw"), nullptr);
+  EXPECT_EQ(skin.GetImage("Nope"), nullptr);
+
+  // An item that cannot be decoded gives no image, every time.
+  Bytes damaged = Fixture();
+  damaged[ReadLe32(&damaged[EntryAt(damaged, "Rows31") + 76]) + 4] ^= 1;
+  CSkin broken;
+  ASSERT_EQ(broken.LoadFromMemory(damaged.data(), static_cast<DWORD>(damaged.size())), 1);
+  EXPECT_EQ(broken.GetImage("Rows31"), nullptr);
+  EXPECT_EQ(broken.GetImage("Rows31"), nullptr);
 }
 
 TEST(Skin, PicturesStoredUpsideDownComeOutUpright) {
