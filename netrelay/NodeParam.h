@@ -19,6 +19,9 @@ NodeParam* NewNodeParam(std::u16string_view stored);
 // The stored text of a parameter; empty for null or a damaged array.
 std::u16string NodeParamText(const NodeParam* param);
 
+// GetNodeParam hands out at most this many characters of a parameter.
+inline constexpr size_t kNodeParamReadMax = 499;
+
 // Escapes text and stores it as parameter index (0 to 3) of node, freeing
 // the previous array; an empty result stores nothing. 0 for a bad index.
 int StoreNodeParam(PacketNode* node, int index, std::u16string_view text);

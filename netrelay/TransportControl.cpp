@@ -2,7 +2,18 @@
 
 #include "netrelay/Module.h"
 #include "netrelay/TagDictionary.h"
+#include "netrelay/NodeParam.h"
+#include "netrelay/wire/AsyncCommand.h"
+#include "netrelay/wire/Connection.h"
+#include "netrelay/wire/PackageExchange.h"
+#include "netrelay/wire/PackageParser.h"
+#include "netrelay/wire/PollThread.h"
+#include "netrelay/wire/TransportHost.h"
+#include "netrelay/wire/TransportRegistry.h"
+#include "platform/strings.h"
 #include "platform/window.h"
+
+#include <cstring>
 
 namespace {
 
@@ -54,24 +65,74 @@ ULONG CTransportControl::Release() {
 
 // ---- Connection (the wire side fills these in) -------------------------------
 
-HRESULT CTransportControl::OpenConnection(LONG* err, LONG, BSTR, LONG) {
-  if (err) *err = NET_ERR_NO_CONNECTION;
+HRESULT CTransportControl::OpenConnection(LONG* err, LONG game, BSTR, LONG) {
+  CTransportHost host(*this);
+  LONG e = CConnection(host).Open(game);
+  if (e == 0 && !LoadGT(game)) e = NET_ERR_TAG_FILE;
+  if (e != NET_ERR_SYSTEM) m_game = game;
+  if (err) *err = e;
   return S_OK;
 }
 
 HRESULT CTransportControl::Reserved() { return S_OK; }
 
 HRESULT CTransportControl::DoParsing(LONG* found) {
-  if (found) *found = 0;
+  LONG result = 0;
   if (!m_window) {
     if (found) *found = NET_ERR_NO_WINDOW;
     return S_OK;
   }
+  if (!m_packageReady) {
+    Empty();
+    if (found) *found = 0;
+    return S_OK;
+  }
+  BSTR package = nullptr;
+  get_bsSinglePackage(0, &package);
+  // The request's nodes are not part of the reply.
   Empty();
-  return m_packageReady ? S_FALSE : S_OK;
+  if (SysStringLen(package) == 0) {
+    SysFreeString(package);
+    if (found) *found = 0;
+    return S_FALSE;
+  }
+  m_nodeList = ParsePackage(WideToNarrow(std::u16string_view(package, SysStringLen(package))));
+  SysFreeString(package);
+  PacketNode* node = m_nodeList;
+  m_nodeList = nullptr;
+  m_currentNode = nullptr;
+  if (m_discard == -1) {
+    FreePacketNodeList(node);
+    node = nullptr;
+  }
+  while (node) {
+    PacketNode* next = node->next;
+    node->next = nullptr;
+    const int message = TagMessage(node->id);
+    if (message >= 0) result = 1;
+    if (message > 0 && m_running && m_discard != -1) {
+      delete[] node->narrowText;
+      node->narrowText = nullptr;
+      m_queue.Append(message, node);
+    } else {
+      FreePacketNode(node);
+      if (message > 0) {
+        // Stopped: the rest is not wanted either.
+        FreePacketNodeList(next);
+        next = nullptr;
+      }
+    }
+    node = next;
+  }
+  if (found) *found = result;
+  return S_OK;
 }
 
-HRESULT CTransportControl::CloseDisconnection() { return S_OK; }
+HRESULT CTransportControl::CloseDisconnection() {
+  CTransportHost host(*this);
+  CConnection(host).CloseAll();
+  return S_OK;
+}
 
 HRESULT CTransportControl::ReadAsyncPackage(LONG* out) {
   if (out) *out = 0;
@@ -89,25 +150,60 @@ HRESULT CTransportControl::ConnectGame(LONG* err, LONG game, VARIANT_BOOL async)
   return S_OK;
 }
 
-HRESULT CTransportControl::SendAsyncCommand(LONG* err, BSTR, BSTR, BSTR) {
-  if (err) *err = NET_ERR_ASYNC_PENDING;
+HRESULT CTransportControl::SendAsyncCommand(LONG* err, BSTR command, BSTR first, BSTR second) {
+  CTransportHost host(*this);
+  LONG e = NET_ERR_ASYNC_PENDING;
+  CAsyncCommand(host).Send(&e, WideToNarrow(std::u16string_view(command, SysStringLen(command))),
+                           WideToNarrow(std::u16string_view(first, SysStringLen(first))),
+                           WideToNarrow(std::u16string_view(second, SysStringLen(second))));
+  if (err) *err = e;
   return S_OK;
 }
 
-HRESULT CTransportControl::SendHook(LONG* err, BSTR, BSTR) {
-  if (err) *err = NET_ERR_CONNECT_FAILED;
-  return S_OK;
-}
-
-HRESULT CTransportControl::ReceivePackage(LONG* err, LONG) {
+HRESULT CTransportControl::SendHook(LONG* err, BSTR first, BSTR second) {
   if (err) *err = 0;
+  if (m_pollThread) return S_OK;
+  HookParams params;
+  const std::string narrowFirst = WideToNarrow(std::u16string_view(first, SysStringLen(first)));
+  const std::string narrowSecond = WideToNarrow(std::u16string_view(second, SysStringLen(second)));
+  const bool given = first != nullptr && second != nullptr;
+  // Only a connected object (its dictionary loaded) has a service to poll.
+  bool started = m_tagTable != nullptr && FillHookParams(&params, this, m_window.load(), given ? &narrowFirst : nullptr,
+                                given ? &narrowSecond : nullptr, m_serverAddress, m_port, m_game) != 0;
+  if (started) {
+    SafeArrayDestroy(m_pollParams);
+    m_pollParams = SafeArrayCreateVector(VT_UI1, 0, sizeof params);
+    started = m_pollParams != nullptr;
+  }
+  if (started) {
+    std::memcpy(m_pollParams->pvData, &params, sizeof params);
+    started = StartPollThread(AsyncReceiveThread, &m_pollParams) != FALSE;
+  }
+  if (!started) {
+    m_queue.AppendWordEvent(NET_ERROR, NET_EVENT_NODE_ID, NET_ERR_CONNECT_FAILED, 0);
+    if (err) *err = NET_ERR_CONNECT_FAILED;
+  }
   return S_OK;
 }
 
-HRESULT CTransportControl::AddTraffic(LONG*, LONG) { return S_OK; }
+HRESULT CTransportControl::ReceivePackage(LONG* err, LONG budget) {
+  CTransportHost host(*this);
+  LONG e = 0;
+  CPackageExchange(host).ReceivePackage(&e, budget);
+  if (err) *err = e;
+  return S_OK;
+}
 
-HRESULT CTransportControl::SendPackage(LONG* err, LONG, LONG, LONG) {
-  if (err) *err = NET_ERR_RESENDING;
+HRESULT CTransportControl::AddTraffic(LONG* err, LONG bytes) {
+  if (!AddTrafficValue(m_game, bytes) && err) *err = NET_ERR_REGISTRY;
+  return S_OK;
+}
+
+HRESULT CTransportControl::SendPackage(LONG* err, LONG number, LONG sendBudget, LONG receiveBudget) {
+  CTransportHost host(*this);
+  LONG e = NET_ERR_RESENDING;
+  CPackageExchange(host).SendPackage(&e, m_nodeList, number, sendBudget, receiveBudget);
+  if (err) *err = e;
   return S_OK;
 }
 
@@ -146,18 +242,27 @@ HRESULT CTransportControl::AddToken(LONG* err, LONG tag, BSTR* text, BSTR* attr1
   return S_OK;
 }
 
-HRESULT CTransportControl::SaveNodeParam(LONG* err, LONG index, BSTR) {
+HRESULT CTransportControl::SaveNodeParam(LONG* err, LONG index, BSTR text) {
   if (err) *err = !m_currentNode ? 1 : (index < 0 || index > 3) ? 2 : 0;
+  if (m_currentNode && index >= 0 && index <= 3) {
+    StoreNodeParam(m_currentNode, index, std::u16string_view(text, SysStringLen(text)));
+  }
   return S_OK;
 }
 
-HRESULT CTransportControl::GetNodeParam(LONG* err, LONG index, SHORT, BSTR* out) {
+HRESULT CTransportControl::GetNodeParam(LONG* err, LONG index, SHORT unescape, BSTR* out) {
   if (!m_currentNode) {
     if (err) *err = 1;
     return S_OK;
   }
   if (err) *err = (index < 0 || index > 3) ? 2 : 0;
-  if (out) *out = SysAllocString(u"");
+  std::u16string text;
+  if (index >= 0 && index <= 3) {
+    text = NodeParamText(*PacketNodeParam(m_currentNode, index));
+    if (text.size() > kNodeParamReadMax) text.resize(kNodeParamReadMax);
+    if (unescape) text = UnescapeParamText(text);
+  }
+  if (out) *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
   return S_OK;
 }
 

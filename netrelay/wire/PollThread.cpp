@@ -34,6 +34,11 @@ int FillHookParams(HookParams* params, CTransportControl* object, HWND window, c
   params->window = window;
   const bool given = first != nullptr && second != nullptr;
   if (given && (!IsSafeCommandField(*first, false) || !IsSafeCommandField(*second, false))) return 0;
+  // Without a connected address there is nothing to poll.
+  if (address == nullptr || std::strlen(address) >= sizeof params->address || inet_addr(address) == INADDR_NONE ||
+      inet_addr(address) == INADDR_ANY || port <= 0 || port > 0xffff) {
+    return 0;
+  }
   CopyField(params->first, sizeof params->first, given ? *first : kDefaultField);
   CopyField(params->second, sizeof params->second, given ? *second : kDefaultField);
   CopyField(params->address, sizeof params->address, address != nullptr ? address : "");

@@ -21,8 +21,9 @@ struct HookParams {
   int32_t game;
 };
 
-// Fills the record; null or unsafe fields give "0000" and "0000". 0 when a
-// given field cannot travel (a control character, comma or angle bracket).
+// Fills the record; null fields give "0000" and "0000". 0 when a given
+// field cannot travel (a control character, comma or angle bracket) or the
+// object has no service address and port to poll.
 int FillHookParams(HookParams* params, CTransportControl* object, HWND window, const std::string* first,
                    const std::string* second, const char* address, int port, int game);
 

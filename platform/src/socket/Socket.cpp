@@ -154,8 +154,11 @@ SOCKET socket(int af, int type, int protocol) {
 int connect(SOCKET s, const struct sockaddr* name, int namelen) {
   ::sockaddr_in host;
   if (!ToHostAddress(name, namelen, &host)) return FailWithCode(WSAEFAULT);
-  // The handheld refuses the wildcard address and port 0 outright.
-  if (host.sin_addr.s_addr == 0 || host.sin_port == 0) return FailWithCode(WSAEADDRNOTAVAIL);
+  // The handheld refuses the wildcard address and port 0 outright; the
+  // broadcast address is what an unparsable address text becomes.
+  if (host.sin_addr.s_addr == 0 || host.sin_addr.s_addr == 0xffffffffu || host.sin_port == 0) {
+    return FailWithCode(WSAEADDRNOTAVAIL);
+  }
   if (::connect(s, reinterpret_cast<::sockaddr*>(&host), sizeof host) == 0) return 0;
   int err = errno;
   if (err == EINPROGRESS) return FailWithCode(WSAEWOULDBLOCK);

@@ -96,8 +96,11 @@ TEST_F(PollTest, MissingFieldsAreSentAsZeros) {
   EXPECT_EQ(service_.Requests()[0].body, "choice=<g454>0000,0000,</g454>");
 }
 
-TEST_F(PollTest, UnsafeFieldsAreRefused) {
+TEST_F(PollTest, UnsafeFieldsOrNoAddressAreRefused) {
   HookParams params;
+  EXPECT_EQ(FillHookParams(&params, nullptr, nullptr, nullptr, nullptr, "127.0.0.1", 1, 4), 1);
+  EXPECT_EQ(FillHookParams(&params, nullptr, nullptr, nullptr, nullptr, "", 1, 4), 0);
+  EXPECT_EQ(FillHookParams(&params, nullptr, nullptr, nullptr, nullptr, "127.0.0.1", 0, 4), 0);
   const std::string bad = "a,b", good = "0000";
   EXPECT_EQ(FillHookParams(&params, nullptr, nullptr, &bad, &good, "127.0.0.1", 1, 4), 0);
   const std::string tag = "x</g454>";
