@@ -10,6 +10,8 @@
 #include "game/model/QueuedBall.h"
 #include "game/model/ScoreRecord.h"
 #include "game/sound/SoundSet.h"
+#include "game/widgets/ClusterNextBar.h"
+#include "game/widgets/NextBar.h"
 #include "platform/random.h"
 
 namespace {
@@ -36,6 +38,12 @@ CBall* CGameKit::CreateBall() { return new (std::nothrow) CBall(); }
 CQueuedBall* CGameKit::CreateQueuedBall() { return new (std::nothrow) CQueuedBall(); }
 
 CMoveRecord* CGameKit::CreateMoveRecord() { return new (std::nothrow) CMoveRecord(); }
+
+CNextBar* CGameKit::CreateNextBar() {
+  const SNextBarLayout& bar = GetNextBarLayout();
+  if (bar.cluster) return new (std::nothrow) CClusterNextBar(bar.x, bar.y, bar.width, bar.height, bar.balls);
+  return new (std::nothrow) CNextBar(bar.x, bar.y, bar.width, bar.height, bar.balls);
+}
 
 CScoreRecord* CGameKit::CreateScoreRecord() { return new (std::nothrow) CScoreRecord(); }
 

@@ -7,6 +7,7 @@ class CBall;
 class CBoard;
 class CGameModel;
 class CMoveRecord;
+class CNextBar;
 class CQueuedBall;
 class CScoreRecord;
 class CSoundSet;
@@ -33,6 +34,9 @@ class CGameKit {
   virtual CBall* CreateBall();
   virtual CQueuedBall* CreateQueuedBall();
   virtual CMoveRecord* CreateMoveRecord();
+  // The next-balls bar of GetNextBarLayout: a cluster bar where the layout
+  // says so, else a plain one.
+  virtual CNextBar* CreateNextBar();
   virtual CScoreRecord* CreateScoreRecord();
   virtual CSoundSet* CreateSoundSet();
   virtual const SNextBarLayout& GetNextBarLayout() const;

@@ -1,0 +1,3 @@
+#include "game/widgets/Bomb.h"
+
+CBomb::~CBomb() = default;

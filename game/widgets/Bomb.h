@@ -1,0 +1,15 @@
+// One Bomber bomb; its kind (0 Crossfire, 1 and 2 the two Dynamites, 3
+// Fatman) says what it destroys around its drop cell.
+#pragma once
+
+class CBomb {
+ public:
+  explicit CBomb(int kind = 0) : nKind(kind) {}
+  virtual ~CBomb();
+
+  int GetKind() const { return nKind; }
+  void SetKind(int kind) { nKind = kind; }
+
+ private:
+  int nKind;
+};
