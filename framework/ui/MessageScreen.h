@@ -34,7 +34,8 @@ class CMessageScreen : public CScreen {
   static constexpr UINT kTimeOutTimer = 1;
 
   // Rectangle (x, y, x + w - 1, y + h - 1); a button count outside 0 to 3
-  // becomes 0; a time-out of -1 waits for a button.
+  // becomes 0; a time-out of -1 waits for a button. The time-out is a
+  // screen timer, so a box that has one needs an id of 0 to 65535.
   CMessageScreen(int id, int x, int y, int w, int h, int buttonCount, int timeOutMs);
   // Also deletes a label or button that was never shown.
   ~CMessageScreen() override;
