@@ -59,6 +59,12 @@ LONG CConnection::Open(LONG game) {
 void CConnection::CloseAll() {
   for (int n = 0; n < 3; ++n) CloseSendSocket(n);
   *host_.fields.addressReady = 0;
+  // The data connection is given back with the sockets, so no handle
+  // outlives the object.
+  if (*host_.fields.connection != nullptr) {
+    ConnMgrReleaseConnection(*host_.fields.connection, 0);
+    *host_.fields.connection = nullptr;
+  }
   WSACleanup();
 }
 

@@ -15,7 +15,8 @@ class CConnection {
   // OpenConnection up to the dictionary: WinSock, the server values, the
   // data connection and the server test. The err code (0, 1, 23, 24).
   LONG Open(LONG game);
-  // CloseDisconnection: sockets 0, 1 and 2 closed, address record dropped.
+  // CloseDisconnection: sockets 0, 1 and 2 closed, address record dropped,
+  // the data connection released.
   void CloseAll();
 
   // The Connection Manager steps; a failure is posted to the client window.

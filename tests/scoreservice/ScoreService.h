@@ -23,6 +23,7 @@ enum class Behaviour {
   kSplit,              // sends the answer in pieces of SetPieceSize bytes
   kHuge,               // sends an answer larger than any reader's cap
   kStall,              // reads the request and never answers
+  kStallAfterHead,     // sends the response head, then nothing more
   kReset,              // reads the request and resets the connection
   kRefuseRead,         // closes at once, before reading anything
 };

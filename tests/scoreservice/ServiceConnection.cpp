@@ -118,6 +118,9 @@ void ServeConnection(CScoreService* service, SOCKET s) {
     case Behaviour::kReset:
       Reset(s);
       return;
+    case Behaviour::kStallAfterHead:
+      SendAll(s, kResponseHead);
+      [[fallthrough]];
     case Behaviour::kStall:
       while (!service->Stopping()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
       closesocket(s);

@@ -11,6 +11,8 @@
 #include "netrelay/wire/PackageExchange.h"
 #include "netrelay/wire/RequestBuilder.h"
 #include "netrelay/wire/WireTimings.h"
+#include "platform/connmgr.h"
+#include "platform/registry.h"
 #include "platform/strings.h"
 #include "tests/scoreservice/ScoreService.h"
 
@@ -142,6 +144,24 @@ TEST_F(ExchangeTest, StopWhileWaitingForTheReplyDropsTheRequest) {
   stopper.join();
   EXPECT_EQ(host_.dropped, 1);
   EXPECT_EQ(host_.packageReady, 0);
+}
+
+TEST_F(ExchangeTest, ConnectionManagerReportingTheLinkDownEndsTheWait) {
+  CONNMGR_CONNECTIONINFO info = {};
+  DWORD status = 0;
+  ASSERT_EQ(ConnMgrEstablishConnectionSync(&info, &host_.connection, 15000, &status), S_OK);
+  HKEY key = nullptr;
+  RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"Platform\\ConnMgr", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+  const DWORD down = CONNMGR_STATUS_DISCONNECTED;
+  RegSetValueExW(key, u"Status", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&down), sizeof down);
+  RegCloseKey(key);
+  service_.SetBehaviour(Behaviour::kStallAfterHead);
+  Timings().receiveStepMs = 1;
+  host_.clockPerPump = 25;
+  EXPECT_EQ(Send(5000, 0), NET_ERR_CONNECTION_LOST);
+  EXPECT_EQ(host_.Errors().back(), NET_ERR_CONNECTION_LOST);
+  ConnMgrReleaseConnection(host_.connection, 0);
+  host_.connection = nullptr;
 }
 
 TEST_F(ExchangeTest, ServerTestNeedsAFinishedConnect) {

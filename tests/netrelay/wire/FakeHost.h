@@ -67,7 +67,12 @@ class CFakeHost : public CWireHost {
     posted.push_back({message, wParam, lParam});
   }
   HWND Window() override { return reinterpret_cast<HWND>(static_cast<uintptr_t>(7)); }
-  void PumpEvents() override { ++pumps; }
+  // Each pass of a reply wait may move the virtual clock on, so that the
+  // waits measured in ticks pass without real waiting.
+  void PumpEvents() override {
+    ++pumps;
+    if (clockPerPump != 0) PlatformClockAdvance(clockPerPump);
+  }
   void AddTraffic(int32_t bytes) override { traffic += bytes; }
   void StorePackage(const std::u16string& p) override {
     package = p;
@@ -108,6 +113,7 @@ class CFakeHost : public CWireHost {
   std::vector<HostEvent> events;
   std::vector<PostedMessage> posted;
   std::atomic<int> pumps{0};
+  DWORD clockPerPump = 0;
   std::atomic<int32_t> traffic{0};
   std::u16string package;
   int packageReady = 0;

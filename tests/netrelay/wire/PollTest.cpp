@@ -7,6 +7,7 @@
 
 #include "FakeHost.h"
 #include "netrelay/wire/PollThread.h"
+#include "netrelay/wire/RequestBuilder.h"
 #include "netrelay/wire/WireTimings.h"
 #include "tests/scoreservice/ScoreService.h"
 
@@ -84,6 +85,7 @@ TEST_F(PollTest, TextsArriveInOrderUntilTheEndMarker) {
   EXPECT_EQ(events[2].wParam, NET_PROGRESS_ASYNC_END);
   const auto requests = service_.Requests();
   ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[0].raw, BuildPollRequest("abc", "de", "127.0.0.1", service_.Port(), 4));
   EXPECT_EQ(requests[0].body, "choice=<g454>abc,de,</g454>");
   EXPECT_NE(requests[0].raw.find("Content-Length: 27\r\n"), std::string::npos);
   EXPECT_NE(requests[0].raw.find("Content-Type: audio/wave\r\n"), std::string::npos);
