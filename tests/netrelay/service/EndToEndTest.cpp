@@ -1,5 +1,6 @@
 // The transport through COM, as the game drives it, against the test
 // score service on loopback.
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -182,6 +183,61 @@ TEST_F(EndToEndTest, RequestReplyDownloadAndPoll) {
   EXPECT_EQ(polled[0].message, UINT(NET_PROGRESS));
   EXPECT_EQ(polled[0].wParam, WPARAM(NET_PROGRESS_ASYNC_END));
 
+  t->Stop();
+  t->Release();
+  PlatformClockUseVirtual(FALSE);
+}
+
+// As the game runs it: the worker sends and posts with blocking dispatch,
+// the window's thread handles each event and acknowledges it.
+TEST_F(EndToEndTest, WorkerSendsAndPostsWhileTheWindowAcknowledges) {
+  PlatformClockUseVirtual(TRUE);
+  ITransportControl* t = Create();
+  ASSERT_NE(t, nullptr);
+  LONG err = -1;
+  t->AddTraffic(&err, 10);
+  EXPECT_EQ(err, NET_ERR_REGISTRY);  // no game yet: no key to count under
+  err = -1;
+  t->ConnectGame(&err, 4, VARIANT_FALSE);
+  ASSERT_EQ(err, 0);
+  service_.SetPackageHandler([](const std::string&) { return std::string("<0>name/><12 0404/>x/>"); });
+  BSTR name = SysAllocString(u"me");
+  t->AddToken(&err, 0, &name, nullptr, nullptr, nullptr);
+  SysFreeString(name);
+
+  std::atomic<bool> done{false};
+  LONG sendErr = -1, found = -1;
+  std::thread worker([&] {
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    t->SendPackage(&sendErr, 1, 5000, 5000);
+    t->Empty();
+    if (t->IsPackageReady() == 1) t->DoParsing(&found);
+    while (t->PostNextEvent() == S_OK) {
+    }
+    CoUninitialize();
+    done = true;
+  });
+  std::vector<std::pair<UINT, std::string>> seen;
+  ASSERT_TRUE(WaitFor([&] {
+    MSG msg;
+    while (netrelay_test::TakeMessage(window_, &msg)) {
+      if (msg.message == NET_EVENT_POSTED) {
+        t->EventDone();
+      } else if (msg.message >= NET_TAG_BASE) {
+        const PacketNode* node = *reinterpret_cast<PacketNode**>(msg.lParam);
+        seen.push_back({msg.message, Text(node->text) + "|" + Text(node->attr1)});
+      } else {
+        seen.push_back({msg.message, std::to_string(msg.wParam)});
+      }
+    }
+    return done.load();
+  }));
+  worker.join();
+  EXPECT_EQ(sendErr, 0);
+  EXPECT_EQ(found, 1);
+  const std::vector<std::pair<UINT, std::string>> expected = {
+      {NET_PROGRESS, "104"}, {NET_PROGRESS, "105"}, {NET_TAG_BASE + 0, "name|"}, {NET_TAG_BASE + 12, "x|404"}};
+  EXPECT_EQ(seen, expected);
   t->Stop();
   t->Release();
   PlatformClockUseVirtual(FALSE);
