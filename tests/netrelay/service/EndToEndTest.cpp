@@ -262,7 +262,7 @@ TEST_F(EndToEndTest, StopDuringAHeldPoll) {
 
 struct ConnectCase {
   const char* what;
-  DWORD result;  // Connection Manager: 0 connect, 1 fail
+  DWORD result;  // Connection Manager: 0 connect, 1 fail, 2 time out
   DWORD status;
   bool serviceUp;
   LONG err;
@@ -272,6 +272,7 @@ TEST_F(EndToEndTest, ConnectFailuresArriveAsTheirCodes) {
   PlatformClockUseVirtual(TRUE);
   const ConnectCase cases[] = {
       {"no data connection", 1, 0x10, true, NET_ERR_NO_CONNECTION},
+      {"data connection timed out", 2, 0x10, true, NET_ERR_NO_CONNECTION},
       {"disconnected", 0, 0x20, true, NET_ERR_CONNECTION_LOST},
       {"connection failed", 0, 0x21, true, NET_ERR_NO_CONNECTION},
       {"service not there", 0, 0x10, false, NET_ERR_CONNECTION_LOST},
