@@ -24,6 +24,7 @@ enum class Behaviour {
   kHuge,               // sends an answer larger than any reader's cap
   kStall,              // reads the request and never answers
   kStallAfterHead,     // sends the response head, then nothing more
+  kStallMidway,        // sends the first half of the answer, then nothing more
   kReset,              // reads the request and resets the connection
   kRefuseRead,         // closes at once, before reading anything
 };

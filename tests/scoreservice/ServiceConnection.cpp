@@ -135,6 +135,12 @@ void ServeConnection(CScoreService* service, SOCKET s) {
   }
   if (behaviour == Behaviour::kHuge) answer = "<g44>" + std::string(kHugeBytes, 'x') + "</g44>";
   const std::string response = kResponseHead + answer;
+  if (behaviour == Behaviour::kStallMidway) {
+    SendAll(s, response.substr(0, response.size() / 2));
+    while (!service->Stopping()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    closesocket(s);
+    return;
+  }
   if (behaviour == Behaviour::kSplit) {
     const size_t piece = service->PieceSize();
     for (size_t at = 0; at < response.size(); at += piece) {

@@ -108,7 +108,7 @@ TEST_F(DownloadTest, FilesOfEverySizeArriveChunkByChunk) {
 }
 
 TEST_F(DownloadTest, EveryFailedDownloadStillPostsNetDownload) {
-  MakeFile(3, 100);
+  MakeFile(3, 3000);
   struct Case {
     const char* what;
     Behaviour behaviour;
@@ -121,6 +121,7 @@ TEST_F(DownloadTest, EveryFailedDownloadStillPostsNetDownload) {
       {"closed without answer", Behaviour::kCloseWithoutReply, "98,logos/3.jpg,0,10240", "0000", 0},
       {"reset", Behaviour::kReset, "98,logos/3.jpg,0,10240", "0000", 0},
       {"silence", Behaviour::kStall, "98,logos/3.jpg,0,10240", "0000", 0},
+      {"silence within the data", Behaviour::kStallMidway, "98,logos/3.jpg,0,10240", "0000", 0},
       {"unsafe field", Behaviour::kNormal, "98,logos/3.jpg,0,10240", "00,0", NET_ERR_ASYNC_PENDING},
       {"frame in command", Behaviour::kNormal, "98,x</g454>,0,1", "0000", NET_ERR_ASYNC_PENDING},
   };

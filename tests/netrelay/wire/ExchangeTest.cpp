@@ -101,6 +101,7 @@ TEST_F(ExchangeTest, EveryReceiveFailureArrivesAsItsCode) {
       {Behaviour::kCloseWithoutReply, 100, 5000, NET_ERR_RECEIVE, NET_ERR_RECEIVE},
       {Behaviour::kHuge, 100, 5000, NET_ERR_RECEIVE, NET_ERR_RECEIVE},
       {Behaviour::kStall, 100, 200, NET_ERR_RECEIVE_TIMEOUT, NET_ERR_RECEIVE_TIMEOUT},
+      {Behaviour::kStallMidway, 100, 200, NET_ERR_RECEIVE_TIMEOUT, NET_ERR_RECEIVE_TIMEOUT},
       // A budget that is no multiple of the step still runs out.
       {Behaviour::kStall, 100, 130, NET_ERR_RECEIVE_TIMEOUT, NET_ERR_RECEIVE_TIMEOUT},
       // A reset before the answer fails the send: sent again until the send
