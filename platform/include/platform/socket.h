@@ -7,9 +7,13 @@
 #include "platform/types.h"
 
 // The C library declares its own select, fd_set, timeval and the BSD
-// u_char to u_long with any standard header; have them seen first so that
-// the names below replace the first three, and its u_long (wider than the
+// u_char to u_long with any standard header; have all of them seen first
+// (also those of sys/time.h, which a later header may bring) so that the
+// names below replace the first three, and its u_long (wider than the
 // handheld's) is what ioctlsocket takes.
+#include <sys/select.h>
+#include <sys/time.h>
+
 #include <cstdlib>
 
 namespace kolva_ws {
