@@ -64,7 +64,7 @@ class CScanner {
     inTag_ = true;
   }
 
-  // ":" counts as ten, as the service's digits once did; the id keeps 8 bits.
+  // ":" (the character after "9") counts as ten; the id keeps 8 bits.
   size_t ReadId(std::string_view text, size_t i) {
     unsigned id = 0;
     while (i < text.size() && (IsDigit(text[i]) || text[i] == ':')) {

@@ -182,6 +182,14 @@ TEST_F(EndToEndTest, RequestReplyDownloadAndPoll) {
   }));
   EXPECT_EQ(polled[0].message, UINT(NET_PROGRESS));
   EXPECT_EQ(polled[0].wParam, WPARAM(NET_PROGRESS_ASYNC_END));
+  // The thread is started once per object, also after it has ended.
+  const size_t requests = service_.RequestCount();
+  first = SysAllocString(u"0000");
+  t->SendHook(&err, first, first);
+  SysFreeString(first);
+  EXPECT_EQ(err, 0);
+  for (int i = 0; i < 20; ++i) WaitFor([] { return false; }, 5);
+  EXPECT_EQ(service_.RequestCount(), requests);
 
   t->Stop();
   t->Release();
