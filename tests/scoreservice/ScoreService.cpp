@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace scoreservice {
@@ -168,27 +167,56 @@ std::string CScoreService::Answer(const Request& r) {
   return "<g45>ok</g45>";
 }
 
+namespace {
+
+// Digits only, at most max of them.
+bool Digits(const std::string& text, size_t max) {
+  if (text.empty() || text.size() > max) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+std::vector<std::string> SplitFields(const std::string& text) {
+  std::vector<std::string> fields;
+  size_t from = 0;
+  for (size_t comma; (comma = text.find(',', from)) != std::string::npos; from = comma + 1) {
+    fields.push_back(text.substr(from, comma - from));
+  }
+  fields.push_back(text.substr(from));
+  return fields;
+}
+
+}  // namespace
+
 // "98,<name>,<offset>,<size>": name "logos/<digits>.jpg" only, read from
 // the download folder as "<digits>.jpg".
 std::string CScoreService::DownloadAnswer(const std::string& command) {
-  static const std::regex kCommand("98,logos/([0-9]{1,6})\\.jpg,([0-9]{1,9}),([0-9]{1,9})");
-  std::smatch m;
   std::string folder;
   {
     std::lock_guard<std::mutex> g(lock_);
     folder = downloadFolder_;
   }
   const std::string refused = "<g46>98,-,0,refused,";
-  if (folder.empty() || !std::regex_match(command, m, kCommand)) return refused;
-  std::ifstream in(folder + "/" + m[1].str() + ".jpg", std::ios::binary);
+  const std::vector<std::string> f = SplitFields(command);
+  const std::string prefix = "logos/", suffix = ".jpg";
+  if (folder.empty() || f.size() != 4 || f[0] != "98" || f[1].size() <= prefix.size() + suffix.size() ||
+      f[1].compare(0, prefix.size(), prefix) != 0 ||
+      f[1].compare(f[1].size() - suffix.size(), suffix.size(), suffix) != 0 || !Digits(f[2], 9) || !Digits(f[3], 9)) {
+    return refused;
+  }
+  const std::string logo = f[1].substr(prefix.size(), f[1].size() - prefix.size() - suffix.size());
+  if (!Digits(logo, 6)) return refused;
+  std::ifstream in(folder + "/" + logo + ".jpg", std::ios::binary);
   if (!in) return refused;
   std::stringstream all;
   all << in.rdbuf();
   const std::string file = all.str();
-  size_t offset = std::stoul(m[2].str());
-  size_t size = std::stoul(m[3].str());
-  std::string data = offset >= file.size() ? std::string() : file.substr(offset, size);
-  return "<g46>98," + std::to_string(data.size()) + "," + m[2].str() + ",logos/" + m[1].str() + ".jpg," + data;
+  const size_t offset = std::stoul(f[2]);
+  const size_t size = std::stoul(f[3]);
+  const std::string data = offset >= file.size() ? std::string() : file.substr(offset, size);
+  return "<g46>98," + std::to_string(data.size()) + "," + f[2] + "," + f[1] + "," + data;
 }
 
 }  // namespace scoreservice
