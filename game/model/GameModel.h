@@ -105,11 +105,34 @@ class CGameModel {
   const WCHAR* GetTournamentName() const;
 
   // The slide of a ball's image along a path, cell by cell, with the step
-  // effect on every pixel (0 for none). The board does not change.
-  void PlaySlide(const int path[], int length, int colour, int stepEffect);
+  // effect on every pixel (0 for none). The clip is reset after each cell,
+  // or after each pixel when asked. The board does not change.
+  void PlaySlide(const int path[], int length, int colour, int stepEffect,
+                 bool resetClipPerPixel = false);
+
+  // Takes back the last move: the ball goes back along a free path, the
+  // balls placed after it leave the board and the queue is as it was. The
+  // cell the ball went back to, or -1 when there is nothing to take back.
+  int UndoMove();
+  // Shows the move that gives a ball the longest stretch of its colour by
+  // sliding the ball's image there and back; the board does not change.
+  void ShowHint();
+  // The reachable free cell that raised best for this piece, -1 when none.
+  int FindBestMove(CBall* piece, int* best);
+  // The longest stretch of pieces along direction 0 to 3 (row, column,
+  // rising, falling diagonal) through the cell that are the same colour as
+  // the piece on it; 0 for an empty cell.
+  int MeasureRun(int direction, int cell) const;
+  // The hint's slide of the piece's image along a free path; the pieces
+  // the slide passed over are drawn again.
+  void PlayHintMove(int from, int to);
 
  private:
   CBallQueue* Queue() const;
+  void ErasePreviews();
+  void DrawPreviews();
+  // The queued ball that gives back the kind and colour of a placed piece.
+  CQueuedBall* RestoredQueuedBall(const CBall* placed, int plannedCell) const;
   int QueueSize() const;
   void PlayIfSoundOn(int effect);
   // A free cell drawn with rand() % 81; -1 when the board is full.

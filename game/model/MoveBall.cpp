@@ -78,7 +78,8 @@ bool CGameModel::MoveBall(CMoveRecord* move) {
   return true;
 }
 
-void CGameModel::PlaySlide(const int path[], int length, int colour, int stepEffect) {
+void CGameModel::PlaySlide(const int path[], int length, int colour, int stepEffect,
+                           bool resetClipPerPixel) {
   CBoardPainter* painter = GetBoardPainter();
   if (!painter || !path) return;
   CDrawSurface* surface = painter->GetSurface();
@@ -98,6 +99,7 @@ void CGameModel::PlaySlide(const int path[], int length, int colour, int stepEff
       painter->DrawBoardPatch(surface, at.x, at.y, at.x + size, at.y + size);
       painter->DrawBallAt(surface, colour, false, at.x, at.y, false);
       painter->EndDraw(surface);
+      if (resetClipPerPixel) painter->ResetClip(surface);
       Sleep(SLIDE_PIXEL_MS);
     }
     painter->ResetClip(surface);

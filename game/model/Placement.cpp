@@ -100,6 +100,9 @@ bool CGameModel::PlaceNextBalls() {
     return true;
   }
   bPlacing = true;
+  // The undo record describes the last move and the placement after it; a
+  // further placement without a move would overwrite where its balls went.
+  if (!undo.TakePlacement()) undo.ClearUndo();
   bool room = true;
   for (int rounds = 0; rounds < BOARD_CELLS; ++rounds) {
     bBoardEmptied = false;

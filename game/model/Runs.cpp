@@ -3,39 +3,12 @@
 // through it are scanned, a joker counting for every colour.
 #include "game/model/Ball.h"
 #include "game/model/Board.h"
+#include "game/model/BoardLines.h"
 #include "game/model/GameModel.h"
 
 namespace {
 
 constexpr int RUN_LENGTH = 5;
-
-// The cells of one direction through a cell, from its upper end down.
-int LineThrough(int cell, int direction, int out[BOARD_ROWS]) {
-  int row = cell / BOARD_COLUMNS, column = cell % BOARD_COLUMNS;
-  int dr = 1, dc = 0;
-  switch (direction) {
-    case 0:  // the column
-      row = 0;
-      break;
-    case 1:  // the row
-      column = 0;
-      dr = 0;
-      dc = 1;
-      break;
-    case 2:  // the rising diagonal, from its upper-right end
-      while (row > 0 && column < BOARD_COLUMNS - 1) --row, ++column;
-      dc = -1;
-      break;
-    default:  // the falling diagonal, from its upper-left end
-      while (row > 0 && column > 0) --row, --column;
-      dc = 1;
-      break;
-  }
-  int n = 0;
-  for (; row < BOARD_ROWS && column >= 0 && column < BOARD_COLUMNS; row += dr, column += dc)
-    out[n++] = row * BOARD_COLUMNS + column;
-  return n;
-}
 
 // Keeps a finished run, dropping the pieces already listed by an earlier
 // run, so the list holds each piece once however many runs share it.
@@ -72,6 +45,34 @@ void ScanLine(const CBoard& board, const int* line, int n, int colour, CBall* li
 }
 
 }  // namespace
+
+int LineThrough(int cell, int direction, int out[BOARD_ROWS]) {
+  int row = cell / BOARD_COLUMNS, column = cell % BOARD_COLUMNS;
+  int dr = 1, dc = 0;
+  switch (direction) {
+    case 0:  // the column
+      row = 0;
+      break;
+    case 1:  // the row
+      column = 0;
+      dr = 0;
+      dc = 1;
+      break;
+    case 2:  // the rising diagonal, from its upper-right end
+      while (row > 0 && column < BOARD_COLUMNS - 1) --row, ++column;
+      dc = -1;
+      break;
+    default:  // the falling diagonal, from its upper-left end
+      while (row > 0 && column > 0) --row, --column;
+      dc = 1;
+      break;
+  }
+  int n = 0;
+  for (; row < BOARD_ROWS && column >= 0 && column < BOARD_COLUMNS; row += dr, column += dc)
+    out[n++] = row * BOARD_COLUMNS + column;
+  return n;
+}
+
 
 void CGameModel::CollectRuns(int cell, CBall* list[], int* count) const {
   if (!count) return;

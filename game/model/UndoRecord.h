@@ -10,7 +10,21 @@ class CUndoRecord {
   virtual ~CUndoRecord() = default;
 
   void ClearUndo() { bCanUndo = false; }
-  void SetUndo() { bCanUndo = true; }
+  // A move was recorded; the next placement is the one that follows it.
+  // Positions not placed again keep -1, so an undo never takes an older
+  // placement's ball off the board.
+  void SetUndo() {
+    bCanUndo = true;
+    bPlacementDue = true;
+    for (int& cell : anPlaced) cell = -1;
+  }
+  // Whether the placement starting now is the one after the recorded move;
+  // any later placement (timed, or one the player did not make) is not.
+  bool TakePlacement() {
+    const bool due = bPlacementDue;
+    bPlacementDue = false;
+    return due;
+  }
   bool CanUndo() const { return bCanUndo; }
 
   // Indexes outside the queue are ignored (getters give -1).
@@ -28,6 +42,7 @@ class CUndoRecord {
   int anPlanned[MAX_QUEUED_BALLS];
   int anPlaced[MAX_QUEUED_BALLS];
   bool bCanUndo;
+  bool bPlacementDue = false;
   int nMovedColour;
   int nFrom;
   int nTo;
