@@ -42,10 +42,7 @@ class CHuffmanModel {
     int node = leaf_[symbol];
     while (node != -1) {
       const uint16_t w = ++nodes_[node].weight;
-      int k = node;
-      while (k > 0 && nodes_[k - 1].weight < w) {
-        --k;
-      }
+      const int k = FirstLighter(node, w);
       if (k != node) {
         Swap(k, node);
         node = k;
@@ -54,11 +51,67 @@ class CHuffmanModel {
     }
   }
 
+  // The same as Update(symbol), for a symbol already in the tree whose leaf
+  // the caller just reached from the root through path[0..depth - 1]
+  // (path[0] is the root). Until a swap changes the tree above it, each
+  // node's parent is the one before it on the path, which saves a load per
+  // level.
+  void UpdateAlong(int symbol, const int16_t* path, int depth) {
+    if (nodes_[0].weight == kRebuildWeight) {
+      Update(symbol);
+      return;
+    }
+    int level = depth - 1;
+    int node = path[level];
+    while (level > 0) {
+      const uint16_t w = ++nodes_[node].weight;
+      const int k = FirstLighter(node, w);
+      if (k != node) {
+        Swap(k, node);
+        // The tree above has changed: on by the parent fields.
+        node = nodes_[k].parent;
+        while (node != -1) {
+          const uint16_t v = ++nodes_[node].weight;
+          const int m = FirstLighter(node, v);
+          if (m != node) {
+            Swap(m, node);
+            node = m;
+          }
+          node = nodes_[node].parent;
+        }
+        return;
+      }
+      node = path[--level];
+    }
+    ++nodes_[0].weight;  // the root has nothing before it to pass
+  }
+
   const Node* Nodes() const { return nodes_; }
   int LeafOf(int symbol) const { return leaf_[symbol]; }
   int NextFree() const { return nextFree_; }
 
  private:
+  // The lowest index k <= node with nodes k .. node - 1 all lighter than w:
+  // where a node just raised to w moves. Mostly node itself; otherwise, as
+  // weights never increase with the index, the first node lighter than w,
+  // found by halving instead of stepping over a long run of equal weights.
+  int FirstLighter(int node, uint16_t w) const {
+    if (node == 0 || nodes_[node - 1].weight >= w) {
+      return node;
+    }
+    int low = 0;
+    int high = node - 1;  // lighter than w
+    while (low < high) {
+      const int mid = (low + high) / 2;
+      if (nodes_[mid].weight < w) {
+        high = mid;
+      } else {
+        low = mid + 1;
+      }
+    }
+    return low;
+  }
+
   void Swap(int i, int j);
   void Rebuild();
 

@@ -1,5 +1,6 @@
 #include "framework/skin/PackedBuffer.h"
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -8,6 +9,9 @@
 #include "framework/skin/Crc32.h"
 #include "framework/skin/HuffmanModel.h"
 #include "framework/skin/PackedFormat.h"
+
+// The block sort's eight-row stores lay out sixteen-bit lanes in words.
+static_assert(std::endian::native == std::endian::little, "little-endian host expected");
 
 namespace {
 
@@ -79,16 +83,20 @@ PackedError DecodeHuffman(const BYTE* in, size_t inSize, BYTE* out, size_t capac
   const CHuffmanModel::Node* nodes = model->Nodes();
   size_t n = 0;
   PackedError result = PACKED_OK;
+  int16_t path[CHuffmanModel::kNodes];
   for (;;) {
     int node = 0;
+    int depth = 0;
     while (!nodes[node].isLeaf) {
       int bit;
       if (!bits.Bit(&bit)) {
         result = PACKED_ERROR_BITS_EXHAUSTED;
         break;
       }
+      path[depth++] = static_cast<int16_t>(node);
       node = nodes[node].child + bit;
     }
+    path[depth++] = static_cast<int16_t>(node);
     if (result != PACKED_OK) {
       break;
     }
@@ -106,13 +114,18 @@ PackedError DecodeHuffman(const BYTE* in, size_t inSize, BYTE* out, size_t capac
         break;
       }
       model->AddSymbol(symbol);
+      depth = 0;  // the new leaf is not on the path walked
     }
     if (n == capacity) {
       result = PACKED_ERROR_HUFFMAN_OVERFLOW;
       break;
     }
     out[n++] = static_cast<BYTE>(symbol);
-    model->Update(symbol);
+    if (depth) {
+      model->UpdateAlong(symbol, path, depth);
+    } else {
+      model->Update(symbol);
+    }
   }
   delete model;
   *produced = n;
@@ -198,8 +211,8 @@ void InverseMoveToFront(BYTE* p, size_t n) {
 
 // Inverse block sort of every block record in in; out has room for inSize bytes.
 PackedError InverseBlockSort(const BYTE* in, size_t inSize, BYTE* out, size_t* produced) {
-  DWORD* next = nullptr;
-  DWORD* back = nullptr;
+  uint16_t* next = nullptr;
+  uint16_t* back = nullptr;
   size_t pos = 0;
   size_t n = 0;
   PackedError result = PACKED_OK;
@@ -231,7 +244,7 @@ PackedError InverseBlockSort(const BYTE* in, size_t inSize, BYTE* out, size_t* p
     if (!next) {
       // No block is longer than the bytes that hold them all.
       const size_t rows = inSize < packed::kMaxBlockCount ? inSize : packed::kMaxBlockCount;
-      next = static_cast<DWORD*>(malloc(2 * sizeof(DWORD) * rows));
+      next = static_cast<uint16_t*>(malloc(2 * sizeof(uint16_t) * rows));
       if (!next) {
         result = PACKED_ERROR_MEMORY;
         break;
@@ -239,46 +252,63 @@ PackedError InverseBlockSort(const BYTE* in, size_t inSize, BYTE* out, size_t* p
       back = next + rows;
     }
     // Symbol 256 is the end marker at row last, greater than every byte.
-    // Block-sorted art comes in long runs of one byte: counting and placing
-    // a run at a time saves a dependent counter update per row.
-    DWORD start[257] = {};
-    for (DWORD i = 0; i < count;) {
-      const BYTE c = column[i];
-      DWORD j = i + 1;
-      while (j < count && column[j] == c) {
-        ++j;
-      }
-      start[c] += j - i;
-      i = j;
+    // Four sets of counters keep equal neighbours from waiting on each other.
+    DWORD counts[4][256] = {};
+    DWORD i = 0;
+    for (; i + 4 <= count; i += 4) {
+      ++counts[0][column[i]];
+      ++counts[1][column[i + 1]];
+      ++counts[2][column[i + 2]];
+      ++counts[3][column[i + 3]];
     }
-    --start[column[last]];
-    ++start[256];
+    for (; i < count; ++i) {
+      ++counts[0][column[i]];
+    }
+    DWORD start[257];
     DWORD sum = 0;
-    for (int s = 0; s < 257; ++s) {
-      const DWORD c = start[s];
+    for (int s = 0; s < 256; ++s) {
       start[s] = sum;
-      sum += c;
+      sum += counts[0][s] + counts[1][s] + counts[2][s] + counts[3][s] - (s == column[last] ? 1 : 0);
     }
-    // Each link also carries the byte of the row it leads to, so a walk
-    // makes one load per byte. next leads forward (row of suffix p to that
-    // of p + 1), back the other way; the two walks meet in the middle, so
-    // two chains of loads are under way at once.
-    for (DWORD i = 0; i < count;) {
+    start[256] = sum;
+    // next leads forward, from the row of suffix p to that of p + 1; back
+    // leads the other way. Sixteen bits each keep both tables, the column
+    // and the output within the second-level cache. The one row index that
+    // needs a seventeenth bit (65,536, the end marker's row of a full block)
+    // is neither left forward nor entered back by the walks below, and a
+    // cut-off value still names a row of the block.
+    // Block-sorted art comes in long runs of one byte, placed a run at a
+    // time so that a counter does not wait on its own last update.
+    for (i = 0; i < count;) {
       if (i == last) {
         const DWORD slot = start[256]++;
-        next[slot] = i | (static_cast<DWORD>(column[i]) << 24);
-        back[i] = slot | (static_cast<DWORD>(column[slot]) << 24);
+        next[slot] = static_cast<uint16_t>(i);
+        back[i] = static_cast<uint16_t>(slot);
         ++i;
         continue;
       }
       const BYTE c = column[i];
-      const DWORD high = static_cast<DWORD>(c) << 24;
       const DWORD end = last > i ? last : count;
+      const uint64_t eight = 0x0101010101010101ull * c;
       DWORD slot = start[c];
       DWORD j = i;
+      uint64_t word;
+      // Eight rows at a time, four sixteen-bit links per word; kept below
+      // the indices that would carry from one lane into the next.
+      const DWORD wordEnd = end < 65528 ? end : 65528;
+      while (j + 8 <= wordEnd && slot + 8 <= 65528 && (memcpy(&word, column + j, 8), word == eight)) {
+        constexpr uint64_t kLanes = 0x0001000100010001ull;
+        constexpr uint64_t kSteps = 0x0003000200010000ull;
+        const uint64_t rows[2] = {j * kLanes + kSteps, (j + 4) * kLanes + kSteps};
+        const uint64_t slots[2] = {slot * kLanes + kSteps, (slot + 4) * kLanes + kSteps};
+        memcpy(next + slot, rows, 16);
+        memcpy(back + j, slots, 16);
+        j += 8;
+        slot += 8;
+      }
       for (; j < end && column[j] == c; ++j, ++slot) {
-        next[slot] = j | high;
-        back[j] = slot | (static_cast<DWORD>(column[slot]) << 24);
+        next[slot] = static_cast<uint16_t>(j);
+        back[j] = static_cast<uint16_t>(slot);
       }
       start[c] = slot;
       i = j;
@@ -286,32 +316,33 @@ PackedError InverseBlockSort(const BYTE* in, size_t inSize, BYTE* out, size_t* p
     BYTE* o = out + n;
     const DWORD length = count - 1;
     if (length > 0) {
-      // Forward from the row of suffix 1 fills [0, half); back from the end
-      // marker's row, the last, fills [half, length) from its end.
+      // Two walks at once: forward from the row of suffix 1 fills [0, half),
+      // back from the end marker's row, the last, fills [half, length).
       const DWORD half = length / 2;
       DWORD k = 0;
-      DWORD ahead = 0;
+      DWORD ahead = first;
       if (half > 0) {
-        o[0] = column[first];
-        ahead = next[first];
+        o[0] = column[ahead];
+        ahead = next[ahead];
         k = 1;
       }
       DWORD m = length - 1;  // filled from m on
-      o[m] = column[count - 1];
-      DWORD behind = back[count - 1];
+      DWORD behind = count - 1;
+      o[m] = column[behind];
+      behind = back[behind];
       while (k < half && m > half) {
-        o[k++] = static_cast<BYTE>(ahead >> 24);
-        o[--m] = static_cast<BYTE>(behind >> 24);
-        ahead = next[ahead & 0xFFFFFF];
-        behind = back[behind & 0xFFFFFF];
+        o[k++] = column[ahead];
+        o[--m] = column[behind];
+        ahead = next[ahead];
+        behind = back[behind];
       }
       while (k < half) {
-        o[k++] = static_cast<BYTE>(ahead >> 24);
-        ahead = next[ahead & 0xFFFFFF];
+        o[k++] = column[ahead];
+        ahead = next[ahead];
       }
       while (m > half) {
-        o[--m] = static_cast<BYTE>(behind >> 24);
-        behind = back[behind & 0xFFFFFF];
+        o[--m] = column[behind];
+        behind = back[behind];
       }
     }
     n += count - 1;
