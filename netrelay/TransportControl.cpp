@@ -412,7 +412,14 @@ void CTransportControl::ShutDown() {
 void CTransportControl::JoinPollThread(DWORD timeoutMs) {
   if (!m_pollThread) return;
   // The thread's last Release may end the object on the thread itself.
-  if (GetCurrentThreadId() != m_pollThreadId) WaitForSingleObject(m_pollThread, timeoutMs);
+  // Short steps: on a virtual clock each timed-out wait moves the clock on,
+  // which wakes a poll thread sleeping between its tries.
+  constexpr DWORD kStepMs = 100;
+  if (GetCurrentThreadId() != m_pollThreadId) {
+    for (DWORD waited = 0; waited < timeoutMs; waited += kStepMs) {
+      if (WaitForSingleObject(m_pollThread, kStepMs) != WAIT_TIMEOUT) break;
+    }
+  }
   CloseHandle(m_pollThread);
   m_pollThread = nullptr;
 }
