@@ -125,7 +125,7 @@ TEST_F(EffectsTest, ExplosionShowsElevenFramesIn1030Ms) {
 }
 
 // A cell at the canvas's bottom-right corner sprays beyond the canvas edge;
-// those pixels are dropped (a sanitizer run catches any write past it).
+// those pixels are dropped rather than wrapped onto the next row's start.
 TEST_F(EffectsTest, ExplosionAtTheCanvasCornerStaysInside) {
   canvas.SetBoard(RECT{217, 297, 240, 320}, 23, 1, 1);
   canvas.Load({{"GameBoard", Solid(23, 23, 'b')}, {"ball00", Solid(21, 21, 'r')}});
@@ -135,7 +135,8 @@ TEST_F(EffectsTest, ExplosionAtTheCanvasCornerStaysInside) {
   ball.SetCell(0);
   CBall* list[] = {&ball};
   PlayExplosion(canvas.Surface(), list, 1, 60, 1, 2000);
-  EXPECT_EQ(canvas.At(0, 0), 'z');
+  const std::vector<std::string> untouched(23, std::string(100, 'z'));
+  EXPECT_EQ(canvas.Frame(0, 297, 100, 23), untouched);
 }
 
 // The model's slide through the skin painter: 5 ms per pixel, 23 pixels a
