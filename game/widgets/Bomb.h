@@ -1,5 +1,5 @@
-// One Bomber bomb; its kind (0 Crossfire, 1 and 2 the two Dynamites, 3
-// Fatman) says what it destroys around its drop cell.
+// One Bomber bomb; its kind (game/bomber/BombKind.h) says what it destroys
+// around its drop cell.
 #pragma once
 
 class CBomb {

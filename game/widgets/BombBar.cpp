@@ -5,6 +5,7 @@
 #include "framework/ui/Delivery.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/TextLabel.h"
+#include "game/bomber/BombKind.h"
 #include "game/board/Painter.h"
 #include "platform/gdi.h"
 #include "platform/strings.h"
@@ -12,21 +13,15 @@
 
 namespace {
 
-// The bomb kinds the stacks take.
-constexpr int kCrossfire = 0;
-constexpr int kDynamiteRows = 1;
-constexpr int kDynamiteColumns = 2;
-constexpr int kFatman = 3;
-
 struct StackLook {
   RECT hot;     // canvas rectangle a pen-down picks from (PtInRect)
   RECT count;   // where its count is written
   int picture;  // bomb kind whose pictures show the stack
 };
 constexpr StackLook kStacks[BOMB_STACKS] = {
-    {{16, 277, 46, 312}, {16, 277, 47, 310}, kCrossfire},
-    {{48, 277, 82, 312}, {48, 277, 83, 310}, kDynamiteRows},
-    {{83, 277, 118, 312}, {83, 277, 119, 310}, kFatman},
+    {{16, 277, 46, 312}, {16, 277, 47, 310}, BOMB_CROSSFIRE},
+    {{48, 277, 82, 312}, {48, 277, 83, 310}, BOMB_DYNAMITE_1},
+    {{83, 277, 118, 312}, {83, 277, 119, 310}, BOMB_FATMAN},
 };
 
 constexpr const WCHAR* kCountFace = u"PosterBodoni BT";
@@ -36,12 +31,12 @@ constexpr COLORREF kCountColour = 0x58;
 
 int StackOfKind(int kind) {
   switch (kind) {
-    case kCrossfire:
+    case BOMB_CROSSFIRE:
       return 0;
-    case kDynamiteRows:
-    case kDynamiteColumns:
+    case BOMB_DYNAMITE_1:
+    case BOMB_DYNAMITE_2:
       return 1;
-    case kFatman:
+    case BOMB_FATMAN:
       return 2;
     default:
       return -1;
@@ -92,7 +87,7 @@ void CBombBar::PushFatman(CBomb* bomb) {
 }
 
 void CBombBar::SetDynamiteKind(bool horizontal) {
-  for (CBomb* bomb : stacks[1]) bomb->SetKind(horizontal ? kDynamiteRows : kDynamiteColumns);
+  for (CBomb* bomb : stacks[1]) bomb->SetKind(horizontal ? BOMB_DYNAMITE_1 : BOMB_DYNAMITE_2);
 }
 
 int CBombBar::GetStackCount(int stack) const {
