@@ -1,14 +1,9 @@
 #include "game/board/PaintSources.h"
 
-namespace {
-CSkin* g_pSkinInUse = nullptr;
-CBoardGeometry* g_pGeometry = nullptr;
-}  // namespace
+#include "game/app/AppState.h"
 
-CSkin* GetSkinInUse() { return g_pSkinInUse; }
+CSkin* GetSkinInUse() { return g_appState.pSkinInUse; }
 
-void SetSkinInUse(CSkin* skin) { g_pSkinInUse = skin; }
+void SetSkinInUse(CSkin* skin) { g_appState.pSkinInUse = skin; }
 
-CBoardGeometry* GetPaintGeometry() { return g_pGeometry; }
-
-void SetPaintGeometry(CBoardGeometry* geometry) { g_pGeometry = geometry; }
+CBoardGeometry* GetPaintGeometry() { return &g_appState.boardGeometry; }

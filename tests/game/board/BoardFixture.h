@@ -125,14 +125,13 @@ inline GXDisplayProperties CanvasProps() {
 // with 'z'. Tests add items before calling Load.
 class BoardCanvas {
  public:
-  BoardCanvas() : fb(240 * 320, To565(ColourOf('z'))) {
+  BoardCanvas() : geometry(*GetPaintGeometry()), fb(240 * 320, To565(ColourOf('z'))) {
     SetFrameBufferOverride(fb.data());
     surface = std::make_unique<CDrawSurface>(CanvasProps());
-    SetPaintGeometry(&geometry);
   }
   ~BoardCanvas() {
     SetSkinInUse(nullptr);
-    SetPaintGeometry(nullptr);
+    geometry = CBoardGeometry();
     surface.reset();
     SetFrameBufferOverride(nullptr);
   }
@@ -166,7 +165,8 @@ class BoardCanvas {
   const std::vector<uint16_t>& Pixels() const { return fb; }
   CDrawSurface* Surface() { return surface.get(); }
 
-  CBoardGeometry geometry;
+  // The application state's geometry, which the painter reads.
+  CBoardGeometry& geometry;
 
  private:
   std::vector<uint16_t> fb;

@@ -223,7 +223,7 @@ TEST_F(PainterTest, LevelIndicatorAtItsSkinPosition) {
   DrawLevelIndicator(canvas.Surface(), 0);  // not in the skin
 }
 
-// Without a skin, a geometry or a surface nothing is drawn and nothing fails.
+// Without a skin or a surface nothing is drawn and nothing fails.
 TEST_F(PainterTest, NothingToDrawWith) {
   const std::vector<uint16_t> before = canvas.Pixels();
   SetSkinInUse(nullptr);
@@ -231,10 +231,6 @@ TEST_F(PainterTest, NothingToDrawWith) {
   DrawBombItem(canvas.Surface(), 0, 2);
   EXPECT_EQ(canvas.Pixels(), before);
   canvas.Load(SmallSkin());
-  SetPaintGeometry(nullptr);
-  DrawEveryPiece(canvas.Surface());
-  EXPECT_EQ(canvas.Pixels(), before);
-  SetPaintGeometry(&canvas.geometry);
   DrawEveryPiece(nullptr);
   DrawBombAt(nullptr, 0, 10, 10, true, true);
   EXPECT_EQ(canvas.Pixels(), before);
