@@ -8,6 +8,7 @@ class CChampionshipKit : public CGameKit {
   CChampionshipKit() = default;
   ~CChampionshipKit() override = default;
 
+  CGameScreen* CreateScreen() override;
   CGameModel* CreateModel() override;
   CBall* CreateBall() override;
   CQueuedBall* CreateQueuedBall() override;

@@ -8,6 +8,7 @@ class CClassicKit : public CGameKit {
   CClassicKit() = default;
   ~CClassicKit() override = default;
 
+  CGameScreen* CreateScreen() override;
   CGameModel* CreateModel() override;
   CBall* CreateBall() override;
   CQueuedBall* CreateQueuedBall() override;

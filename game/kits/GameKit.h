@@ -6,6 +6,7 @@
 class CBall;
 class CBoard;
 class CGameModel;
+class CGameScreen;
 class CMoveRecord;
 class CNextBar;
 class CQueuedBall;
@@ -29,6 +30,8 @@ class CGameKit {
   // Kits are deleted through base pointers when the current kit is replaced.
   virtual ~CGameKit();
 
+  // The game screen of the type, its level applied.
+  virtual CGameScreen* CreateScreen();
   virtual CGameModel* CreateModel();
   virtual CBoard* CreateBoard();
   virtual CBall* CreateBall();

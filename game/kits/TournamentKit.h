@@ -8,6 +8,7 @@ class CTournamentKit : public CGameKit {
   CTournamentKit() = default;
   ~CTournamentKit() override = default;
 
+  CGameScreen* CreateScreen() override;
   CGameModel* CreateModel() override;
   CBall* CreateBall() override;
   CQueuedBall* CreateQueuedBall() override;

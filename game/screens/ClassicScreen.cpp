@@ -1,0 +1,308 @@
+#include "game/screens/ClassicScreen.h"
+
+#include <new>
+
+#include "framework/app/Application.h"
+#include "framework/gfx/DrawSurface.h"
+#include "framework/ui/Delivery.h"
+#include "framework/ui/ImageWidget.h"
+#include "framework/ui/Messages.h"
+#include "framework/ui/PushButton.h"
+#include "framework/ui/TextLabel.h"
+#include "game/app/AppState.h"
+#include "game/app/CommonKeys.h"
+#include "game/kits/GameKit.h"
+#include "game/kits/GameType.h"
+#include "game/model/Ball.h"
+#include "game/model/GameModel.h"
+#include "game/model/MoveRecord.h"
+#include "game/screens/SkinPicture.h"
+#include "game/sound/SoundEffects.h"
+#include "game/widgets/NextBar.h"
+#include "menus/ClassicLevelScreen.h"
+#include "menus/MainMenuScreen.h"
+#include "menus/OptionsClassicScreen.h"
+#include "platform/gdi.h"
+#include "platform/strings.h"
+#include "platform/time.h"
+
+namespace {
+
+constexpr DWORD BEFORE_REMOVAL_MS = 300;
+constexpr int RUN_LENGTH = 5;
+constexpr int SCORE_FONT_HEIGHT = 11;
+constexpr int SCORE_FONT_WEIGHT = 500;
+constexpr RECT SCORE_RECT = {75, 16, 97, 28};
+constexpr RECT BEST_RECT = {193, 16, 221, 28};
+
+// One button of the screen: its items in Classic and championship games,
+// the tournament's items, and whether its size comes from the normal item
+// instead of the pressed one.
+struct SButtonItems {
+  int id;
+  const char* normal;
+  const char* pressed;
+  const char* disabled;
+  const char* tournNormal;
+  const char* tournPressed;
+  const char* tournDisabled;
+  bool sizedByNormal;
+};
+
+constexpr SButtonItems BUTTONS[] = {
+    {WIDGET_UNDO, "ButtonUndo", "ButtonUndoPushed", "ButtonUndoDisabled", "ButtonUndoTourn",
+     "ButtonUndoTournPushed", "ButtonUndoTournDisabled", false},
+    {WIDGET_HINT, "ButtonHint", "ButtonHintPushed", "ButtonHintDisabled", "ButtonHintTourn",
+     "ButtonHintTournPushed", "ButtonHintTournDisabled", true},
+    {WIDGET_OPTIONS, "ButtonOptions", "ButtonOptionsPushed", "ButtonOptionsDisabled", "ButtonOptionsTourn",
+     "ButtonOptionsTournPushed", "ButtonOptionsTournDisabled", false},
+    {WIDGET_MENU, "ButtonMenu", "ButtonMenuPushed", nullptr, "ButtonMenuTourn", "ButtonMenuTournPushed", nullptr,
+     false},
+    {WIDGET_TOURNAMENT_INFO, nullptr, nullptr, nullptr, "ButtonTournInfo", "ButtonTournInfoPushed", nullptr, true},
+};
+
+bool DisabledAtCreation(int id, int gameType) {
+  switch (id) {
+    case WIDGET_UNDO:
+      return true;
+    case WIDGET_HINT:
+      return gameType == GAME_CHAMPIONSHIP || gameType == GAME_TOURNAMENT;
+    case WIDGET_OPTIONS:
+      return gameType == GAME_TOURNAMENT;
+    default:
+      return false;
+  }
+}
+
+const char* GameTypePicture(int gameType) {
+  switch (gameType) {
+    case GAME_CHAMPIONSHIP:
+      return "gameTypeChampionship";
+    case GAME_TOURNAMENT:
+      return "gameTypeTournament";
+    default:
+      return "gameTypeStandalone";
+  }
+}
+
+CGameModel* Model() { return GetGameModel(); }
+
+int GameTypeOfModel() {
+  CGameModel* model = Model();
+  return model ? model->GetGameType() : GAME_CLASSIC;
+}
+
+void SetNumber(CTextLabel* label, int value) {
+  WCHAR text[16];
+  wsprintfW(text, u"%d", value);
+  label->SetText(text);
+}
+
+CTextLabel* MakeScoreLabel(int id, const RECT& rect, int value) {
+  auto* label = new (std::nothrow) CTextLabel(id, 0, 0, 1, 1);
+  if (!label) return nullptr;
+  label->SetRect(&rect);
+  label->SetTextRect(rect);
+  label->CreateFont(u"Arial", SCORE_FONT_HEIGHT, 0, SCORE_FONT_WEIGHT, 0, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0);
+  SetNumber(label, value);
+  return label;
+}
+
+}  // namespace
+
+CClassicScreen::CClassicScreen(int level) : szFontPath{}, bFontAdded(false) {
+  nLevel = level;
+  CSkin* skin = g_appState.pSkinInUse;
+  const int type = GameTypeOfModel();
+
+  SSkinPicture background = LookUpPicture(skin, "GameBG");
+  if (auto* widget = new (std::nothrow) CImageWidget(WIDGET_GAME_BG, 0, 0, 240, 320, background.image))
+    AddWidget(0, widget);
+  AddCellWidgets();
+  CGameKit* kit = GetCurrentKit();
+  if (CNextBar* bar = kit ? kit->CreateNextBar() : nullptr) {
+    bar->SetId(WIDGET_NEXT_BAR);
+    bar->SetBallCount(3);
+    AddWidget(2, bar);
+  }
+  AddButtons(type);
+  SSkinPicture badge = LookUpPicture(skin, GameTypePicture(type));
+  if (auto* widget = new (std::nothrow) CImageWidget(WIDGET_GAME_TYPE, badge.x, badge.y, badge.w, badge.h, badge.image))
+    AddWidget(1, widget);
+
+  wsprintfW(szFontPath, u"%s\\Res\\%s", g_szInstallDir, u"ARIALN.TTF");
+  bFontAdded = AddFontResourceW(szFontPath) != 0;
+  AddScoreLabels(type);
+}
+
+CClassicScreen::~CClassicScreen() {
+  if (bFontAdded) RemoveFontResourceW(szFontPath);
+}
+
+void CClassicScreen::AddButtons(int gameType) {
+  CSkin* skin = g_appState.pSkinInUse;
+  const bool tournament = gameType == GAME_TOURNAMENT;
+  for (const SButtonItems& items : BUTTONS) {
+    const char* normal = tournament ? items.tournNormal : items.normal;
+    if (!normal) continue;
+    const char* pressed = tournament ? items.tournPressed : items.pressed;
+    const char* disabled = tournament ? items.tournDisabled : items.disabled;
+    const SSkinPicture at = LookUpPicture(skin, normal);
+    const SSkinPicture sized = items.sizedByNormal ? at : LookUpPicture(skin, pressed);
+    auto* button = new (std::nothrow) CPushButton(items.id);
+    if (!button) continue;
+    button->SetRect(at.x, at.y, at.x + sized.w, at.y + sized.h);
+    SetButtonPictures(button, skin, normal, pressed, normal, disabled);
+    button->SetDisabled(DisabledAtCreation(items.id, gameType));
+    AddWidget(3, button);
+  }
+}
+
+void CClassicScreen::AddScoreLabels(int gameType) {
+  CGameModel* model = Model();
+  int best = 0;
+  if (model) {
+    if (gameType == GAME_CHAMPIONSHIP)
+      best = model->GetChampionshipBest(nLevel);
+    else if (gameType == GAME_TOURNAMENT)
+      best = model->GetTournamentBest();
+    else
+      best = model->GetBestScore(nLevel);
+  }
+  if (CTextLabel* score = MakeScoreLabel(WIDGET_SCORE, SCORE_RECT, model ? model->GetScore() : 0))
+    AddWidget(3, score);
+  if (CTextLabel* label = MakeScoreLabel(WIDGET_BEST, BEST_RECT, best)) AddWidget(3, label);
+}
+
+int CClassicScreen::Draw(CDrawSurface* surface) {
+  if (surface) surface->BeginDraw();
+  CGameModel* model = Model();
+  if (model && model->GetGameType() == GAME_CLASSIC)
+    if (CWidget* undo = FindWidget(WIDGET_UNDO)) undo->SetDisabled(!model->CanUndo());
+  CScreen::Draw(surface);
+  if (model) model->DrawBoard(surface);
+  if (surface) surface->EndDraw();
+  return 1;
+}
+
+int CClassicScreen::OnCellTapped() {
+  CGameModel* model = Model();
+  if (!bGameActive || !model || !pMove) return 0;
+  const int selected = pMove->GetSelected();
+  const int target = pMove->GetTarget();
+  if (selected == -1) {
+    if (!model->GetPiece(target)) return 0;
+    pMove->SetSelected(target);
+    model->SelectBall(target);
+    return 1;
+  }
+  if (model->GetPiece(target)) {
+    model->DeselectBall(selected);
+    pMove->SetSelected(-1);
+    if (target != selected) {
+      pMove->SetSelected(target);
+      model->SelectBall(target);
+    }
+    return 1;
+  }
+  model->DeselectBall(selected);
+  if (model->IsSoundOn()) model->PlayEffectSync(EFFECT_MOVE);
+  if (!model->MoveBall(pMove)) return 0;
+  pMove->SetSelected(-1);
+  CBall* list[COLLECT_LIST_SIZE];
+  int count = 0;
+  model->CollectRuns(target, list, &count);
+  if (count < RUN_LENGTH) {
+    if (!model->PlaceNextBalls()) {
+      EndGame();
+      return 1;
+    }
+    Redraw();
+    return 1;
+  }
+  Sleep(BEFORE_REMOVAL_MS);
+  model->RemoveBalls(target, list, count);
+  model->AddScore(count);
+  Redraw();
+  return 1;
+}
+
+void CClassicScreen::OpenMainMenu() {
+  PlayIfSoundOn(EFFECT_CLICK);
+  CMainMenuScreen* menu = g_appState.mainMenu.Replace(new (std::nothrow) CMainMenuScreen());
+  if (!menu) return;
+  if (CWidget* resume = menu->FindWidget(WIDGET_MAIN_MENU_RESUME)) resume->SetDisabled(0);
+  menu->Activate();
+}
+
+void CClassicScreen::OpenOptions() {
+  if (GameTypeOfModel() == GAME_CHAMPIONSHIP) {
+    if (CClassicLevelScreen* level = g_appState.levelChooser.Replace(new (std::nothrow) CClassicLevelScreen()))
+      level->Activate();
+    return;
+  }
+  if (COptionsClassicScreen* options = g_appState.optionsClassic.Replace(new (std::nothrow) COptionsClassicScreen()))
+    options->Activate();
+}
+
+void CClassicScreen::OnButton(int id) {
+  CGameModel* model = Model();
+  switch (id) {
+    case WIDGET_MENU:
+      OpenMainMenu();
+      break;
+    case WIDGET_HINT:
+      PlayIfSoundOn(EFFECT_HINT);
+      if (bGameActive && model) model->ShowHint();
+      break;
+    case WIDGET_UNDO:
+      if (CWidget* undo = FindWidget(WIDGET_UNDO)) undo->SetDisabled(1);
+      if (model && pMove) {
+        if (pMove->GetSelected() != -1) model->DeselectBall(pMove->GetSelected());
+        pMove->SetSelected(-1);
+        model->UndoMove();
+      }
+      Redraw();
+      break;
+    case WIDGET_OPTIONS:
+      OpenOptions();
+      break;
+    default:
+      // Tournament info opens with the online screens.
+      break;
+  }
+}
+
+LRESULT CClassicScreen::OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) {
+  if (message == UIM_FOCUS_IN) StartPreviewTimer();
+  if (HandleCommonMessage(this, app, message, wParam, lParam, handled, COMMON_STANDARD)) return 0;
+  switch (message) {
+    case WM_RBUTTONDOWN:
+      BeginGame();
+      Redraw();
+      if (handled) *handled = 1;
+      break;
+    case WM_TIMER:
+      StepPreviews(handled);
+      break;
+    case UIM_NOTIFY:
+      if (HIWORD(wParam) == UIN_CLICKED) {
+        OnButton(LOWORD(wParam));
+        FlushInput();
+        if (handled) *handled = 1;
+      } else {
+        HandleCellTap(wParam, handled);
+      }
+      break;
+    case UIM_SHOWN:
+      PlayIfSoundOn(EFFECT_CLICK);
+      StartPreviewTimer();
+      break;
+    case UIM_HIDDEN:
+      StopPreviewTimer();
+      break;
+    default:
+      break;
+  }
+  return 0;
+}

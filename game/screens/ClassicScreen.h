@@ -1,0 +1,38 @@
+// The board screen of Classic, championship and tournament games: the board
+// with its tap areas, the next-balls bar, the Undo, Hint, Options and Menu
+// buttons (and Tournament info in a tournament), and the score labels.
+#pragma once
+
+#include "game/screens/GameScreen.h"
+#include "platform/types.h"
+
+constexpr int WIDGET_GAME_BG = 1;
+constexpr int WIDGET_MENU = 302;
+constexpr int WIDGET_HINT = 303;
+constexpr int WIDGET_OPTIONS = 305;
+constexpr int WIDGET_GAME_TYPE = 310;
+constexpr int WIDGET_TOURNAMENT_INFO = 311;
+constexpr int WIDGET_MAIN_MENU_RESUME = 410;
+
+class CClassicScreen : public CGameScreen {
+ public:
+  explicit CClassicScreen(int level);
+  // Removes the screen's font again.
+  ~CClassicScreen() override;
+
+  // The Undo button follows CanUndo in a Classic game; then the widgets and
+  // the board. 1.
+  int Draw(CDrawSurface* surface) override;
+  LRESULT OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) override;
+  int OnCellTapped() override;
+
+ private:
+  void AddButtons(int gameType);
+  void AddScoreLabels(int gameType);
+  void OnButton(int id);
+  void OpenMainMenu();
+  void OpenOptions();
+
+  WCHAR szFontPath[260];
+  bool bFontAdded;
+};

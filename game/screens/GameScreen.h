@@ -1,0 +1,99 @@
+// The screen a game is played on: it turns a tap on a board cell into a
+// selection or a move of the game model, keeps whether a game is in
+// progress or over, and ends the game on the game-over screen. Base of the
+// Classic, Bomber and Jumper screens.
+#pragma once
+
+#include "framework/ui/Screen.h"
+#include "game/model/GameView.h"
+
+class CBall;
+class CGameScreen;
+class CMoveRecord;
+class CNextBar;
+
+constexpr int SCREEN_GAME = 1005;
+constexpr UINT GAME_SCREEN_LAYERS = 8;
+// The main window's timer that jitters the next balls' position previews.
+constexpr UINT TIMER_PREVIEW = 1;
+constexpr UINT PREVIEW_PERIOD_MS = 250;
+
+// What the model asks of the screen it is attached to; it goes through the
+// screen's widgets and the application state.
+class CGameScreenView : public CGameView {
+ public:
+  explicit CGameScreenView(CGameScreen* screen) : pOwner(screen) {}
+  ~CGameScreenView() override;
+
+  CBallQueue* GetNextBalls() override;
+  void DrawNextBar(CDrawSurface* surface) override;
+  void SetLabelNumber(int widgetId, int value) override;
+  int FindBombCluster(int pattern, int cell, CBall** list, int* count) override;
+  void StartTimer(UINT id, UINT periodMs) override;
+  void StopTimer(UINT id) override;
+  void SaveLastScore(int gameType) override;
+  void SaveBestScores(int gameType) override;
+
+ private:
+  CGameScreen* pOwner;
+};
+
+class CGameScreen : public CScreen {
+ public:
+  CGameScreen();
+  ~CGameScreen() override;
+
+  // The board widgets, then the model's board, in one drawing bracket. 1.
+  int Draw(CDrawSurface* surface) override;
+  // Handles nothing; 0.
+  LRESULT OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) override;
+
+  // One move of the game for the tapped cell in the move record; 1 when
+  // the tap did something.
+  virtual int OnCellTapped();
+  // A new game: both flags set for play, the selection cleared, the
+  // model's NewGame. Not redrawn.
+  virtual void BeginGame();
+  // Bomber's cluster search; -1 and nothing added here.
+  virtual int FindBombCluster(int pattern, int cell, CBall** list, int* count);
+  virtual BYTE IsGameActive() const { return bGameActive; }
+  virtual BYTE IsGameOver() const { return bGameOver; }
+  virtual void SetGameActive(BYTE active) { bGameActive = active; }
+
+  void ApplyLevel(int level) { nLevel = level; }
+  int GetLevel() const { return nLevel; }
+  CMoveRecord* GetMove() const { return pMove; }
+  // What SetGameScreen of the model takes.
+  CGameView* GetView() { return &view; }
+  CNextBar* GetNextBar() const;
+
+  // The end of the game: effect, flags, games played, the game-over screen
+  // made and shown, best scores saved.
+  void EndGame();
+
+ protected:
+  // The 81 tap areas over the board cells (ids 5000 + cell), layer 1.
+  void AddCellWidgets();
+  // UIM_NOTIFY with UIN_TAPPED: the move for the cell, then queued input
+  // dropped; true when it was a cell's tap.
+  bool HandleCellTap(WPARAM wParam, BOOL* handled);
+  // WM_TIMER: one jitter step of the previews, or the timers stopped while
+  // the game window is not in front.
+  void StepPreviews(BOOL* handled);
+  void StartPreviewTimer();
+  void StopPreviewTimer();
+  // The whole screen on the application's surface.
+  void Redraw();
+  void PlayIfSoundOn(int effect);
+
+  CMoveRecord* pMove;
+  BYTE bGameActive;
+  BYTE bGameOver;
+  int nLevel;
+
+ private:
+  CGameScreenView view;
+};
+
+// The game screen in the application state, or null.
+CGameScreen* GetCurrentGameScreen();

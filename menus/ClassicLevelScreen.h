@@ -1,0 +1,11 @@
+// The Classic level chooser of championship games.
+// Not built yet: its background and a way back.
+#pragma once
+
+#include "menus/PlaceholderScreen.h"
+
+class CClassicLevelScreen : public CPlaceholderScreen {
+ public:
+  CClassicLevelScreen() : CPlaceholderScreen(1009, "optionsClassic", 1502, "optionsClassicCancel", "optionsClassicCancelPushed") {}
+  ~CClassicLevelScreen() override = default;
+};

@@ -1,0 +1,310 @@
+#include "menus/MainMenuScreen.h"
+
+#include <new>
+
+#include "framework/app/Application.h"
+#include "framework/gfx/DrawSurface.h"
+#include "framework/skin/Skin.h"
+#include "framework/ui/Delivery.h"
+#include "framework/ui/ImageWidget.h"
+#include "framework/ui/MessageScreen.h"
+#include "framework/ui/Messages.h"
+#include "framework/ui/PushButton.h"
+#include "game/app/AppState.h"
+#include "game/app/CommonKeys.h"
+#include "game/board/PaintSources.h"
+#include "game/kits/BomberKit.h"
+#include "game/kits/ClassicKit.h"
+#include "game/kits/JumperKit.h"
+#include "game/model/GameModel.h"
+#include "game/screens/GameScreen.h"
+#include "game/screens/SkinPicture.h"
+#include "game/sound/TitleMusic.h"
+#include "menus/HelpContentsScreen.h"
+#include "menus/OnlineModeScreen.h"
+#include "menus/OptionsBomberScreen.h"
+#include "menus/OptionsClassicScreen.h"
+#include "menus/OptionsJumperScreen.h"
+#include "menus/OptionsCommonScreen.h"
+#include "menus/ScoreboardScreen.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr UINT MENU_LAYERS = 4;
+constexpr COLORREF DIM_COLOUR = 0xFFFFFF;
+constexpr LONG DIM_ALPHA = 40;
+constexpr int BOX_ALPHA = 100;
+constexpr UINT BOX_TEXT_FORMAT = 5;
+constexpr COLORREF BOX_TEXT_COLOUR = 0xFF;
+constexpr int ANSWER_YES = 11;
+constexpr int ANSWER_NO = 12;
+
+struct SMenuButton {
+  int id;
+  UINT layer;
+  const char* normal;
+  const char* pressed;  // also the focused picture
+  const char* disabled;
+};
+
+constexpr SMenuButton BUTTONS[] = {
+    {MENU_CLASSIC, 1, "mainMenuClassic", "mainMenuClassicPushed", nullptr},
+    {MENU_BOMBER, 1, "mainMenuBomber", "mainMenuBomberPushed", nullptr},
+    {MENU_JUMPER, 1, "mainMenuJumper", "mainMenuJumperPushed", nullptr},
+    {MENU_ONLINE, 1, "mainMenuOnline", "mainMenuOnlinePushed", nullptr},
+    {MENU_CLASSIC_OPTIONS, 2, "mainMenuClassicOptions", "mainMenuClassicOptions", "mainMenuClassicOptions"},
+    {MENU_BOMBER_OPTIONS, 2, "mainMenuBomberOptions", "mainMenuBomberOptions", "mainMenuBomberOptions"},
+    {MENU_JUMPER_OPTIONS, 2, "mainMenuJumperOptions", "mainMenuJumperOptions", "mainMenuJumperOptions"},
+    {MENU_SCOREBOARD, 2, "mainMenuScoreboard", "mainMenuScoreboardPushed", nullptr},
+    {MENU_OPTIONS, 2, "mainMenuOptions", "mainMenuOptionsPushed", nullptr},
+    {MENU_RESUME, 2, "mainMenuResume", "mainMenuResumePushed", "mainMenuResumeDisabled"},
+    {MENU_HELP, 2, "mainMenuHelp", "mainMenuHelpPushed", nullptr},
+    {MENU_EXIT, 2, "mainMenuExit", "mainMenuExitPushed", nullptr},
+};
+
+// What each box shows; the exit box without a game is placed and sized as
+// the other exit box.
+struct SBoxPicture {
+  int id;
+  const char* picture;
+  const char* placedAs;
+};
+
+constexpr SBoxPicture BOXES[] = {
+    {BOX_EXIT, "notificationExit", "notificationExit"},
+    {BOX_EXIT_NO_GAME, "notificationExitNoActiveGame", "notificationExit"},
+    {BOX_NEW_CLASSIC, "notificationNewGame", "notificationNewGame"},
+    {BOX_NEW_BOMBER, "notificationNewGame", "notificationNewGame"},
+    {BOX_NEW_JUMPER, "notificationNewGame", "notificationNewGame"},
+    {BOX_ONLINE, "notificationNewGame", "notificationNewGame"},
+};
+
+// Per game mode: the skin and the kit.
+CSkin* SkinOfMode(int mode) {
+  switch (mode) {
+    case 1:
+      return g_appState.bomberSkin.Get();
+    case 2:
+      return g_appState.jumperSkin.Get();
+    default:
+      return g_appState.classicSkin.Get();
+  }
+}
+
+CGameKit* NewKitOfMode(int mode) {
+  switch (mode) {
+    case 1:
+      return new (std::nothrow) CBomberKit();
+    case 2:
+      return new (std::nothrow) CJumperKit();
+    default:
+      return new (std::nothrow) CClassicKit();
+  }
+}
+
+CGameScreen* GameScreen() { return GetCurrentGameScreen(); }
+
+}  // namespace
+
+bool IsGameInProgress() {
+  CGameScreen* screen = GameScreen();
+  return screen && screen->IsGameActive();
+}
+
+CMainMenuScreen::CMainMenuScreen() : CScreen(MENU_LAYERS, SCREEN_MAIN_MENU, 0, 0, 240, 320), pBox(nullptr) {
+  CSkin* skin = g_appState.menuSkin.Get();
+  const SSkinPicture background = LookUpPicture(skin, "mainMenu");
+  if (auto* widget = new (std::nothrow)
+          CImageWidget(MENU_BACKGROUND, background.x, background.y, background.w, background.h, background.image))
+    AddWidget(0, widget);
+  AddButtons();
+}
+
+CMainMenuScreen::~CMainMenuScreen() {
+  // A box still open refers to this menu as the screen below it.
+  CMessageScreen* box = pBox;
+  pBox = nullptr;
+  if (box && g_pApplication && g_pApplication->GetCurrentScreen() == box) g_pApplication->SetCurrentScreen(nullptr);
+  delete box;
+}
+
+void CMainMenuScreen::AddButtons() {
+  CSkin* skin = g_appState.menuSkin.Get();
+  for (const SMenuButton& item : BUTTONS) {
+    const SSkinPicture at = LookUpPicture(skin, item.normal);
+    auto* button = new (std::nothrow) CPushButton(item.id);
+    if (!button) continue;
+    button->SetRect(at.x, at.y, at.x + at.w - 1, at.y + at.h - 1);
+    SetButtonPictures(button, skin, item.normal, item.pressed, item.pressed, item.disabled);
+    AddWidget(item.layer, button);
+  }
+}
+
+int CMainMenuScreen::Draw(CDrawSurface* surface) { return CScreen::Draw(surface); }
+
+void CMainMenuScreen::Show(CScreen* screen) {
+  if (!screen) return;
+  FlushInput();
+  screen->Activate();
+}
+
+void CMainMenuScreen::StartGame(int mode) {
+  if (mode < 0 || mode > 2) return;
+  CSkin* skin = SkinOfMode(mode);
+  g_appState.pSkinInUse = skin;
+  SetSkinInUse(skin);
+  SetPaintGeometry(&g_appState.boardGeometry);
+  g_appState.boardGeometry.SetBoardRectOf(mode);
+  CGameKit* kit = g_appState.ReplaceKit(NewKitOfMode(mode));
+  if (!kit) return;
+  delete GetGameModel();
+  SetGameModel(kit->CreateModel());
+  CGameModel* model = GetGameModel();
+  if (!model) return;
+  g_appState.settingsFile.LoadModeOptions(mode);
+  g_appState.settingsFile.LoadCommonOptions();
+  g_appState.settingsFile.LoadScores(mode);
+  g_appState.gameScreen.Delete();
+  CGameScreen* screen = kit->CreateScreen();
+  g_appState.gameScreen.Replace(screen);
+  if (!screen) return;
+  FlushInput();
+  model->SetGameScreen(screen->GetView());
+  screen->BeginGame();
+  screen->Activate();
+}
+
+void CMainMenuScreen::OpenBox(int boxId) {
+  const SBoxPicture* entry = nullptr;
+  for (const SBoxPicture& box : BOXES)
+    if (box.id == boxId) entry = &box;
+  if (!entry) return;
+  if (g_pApplication && g_pApplication->GetSurface())
+    g_pApplication->GetSurface()->FillRectAlpha(0, 0, 240, 320, DIM_COLOUR, DIM_COLOUR, DIM_ALPHA);
+
+  CSkin* skin = g_appState.menuSkin.Get();
+  const SSkinPicture picture = LookUpPicture(skin, entry->picture);
+  const SSkinPicture place = LookUpPicture(skin, entry->placedAs);
+  delete pBox;
+  pBox = new (std::nothrow) CMessageScreen(boxId, place.x, place.y, place.w, place.h, 2, -1);
+  if (!pBox) return;
+  pBox->SetBackground(picture.image, BOX_ALPHA, -1);
+  const char* const answers[2][2] = {{"notificationYes", "notificationYesPushed"},
+                                     {"notificationNo", "notificationNoPushed"}};
+  for (int i = 0; i < 2; ++i) {
+    const SSkinPicture button = LookUpPicture(skin, answers[i][0]);
+    CRasterImage* pressed = skin ? skin->GetImage(answers[i][1]) : nullptr;
+    pBox->SetButtonRect(i, button.x, button.y, button.w, button.h);
+    pBox->SetButtonImage(i, button.image, -1, BOX_ALPHA);
+    pBox->SetButtonPressedImage(i, pressed, -1, BOX_ALPHA);
+    pBox->SetButtonFocusedImage(i, pressed, -1, BOX_ALPHA);
+  }
+  pBox->SetText(u"", BOX_TEXT_FORMAT, BOX_TEXT_COLOUR);
+  pBox->Activate();
+}
+
+void CMainMenuScreen::OpenOnlineMode() {
+  Show(g_appState.onlineMode.Replace(new (std::nothrow) COnlineModeScreen()));
+}
+
+void CMainMenuScreen::OnAnswer(int answer) {
+  const int boxId = pBox->GetId();
+  CMessageScreen* box = pBox;
+  pBox = nullptr;
+  delete box;
+  if (answer != ANSWER_YES) return;
+  switch (boxId) {
+    case BOX_EXIT:
+    case BOX_EXIT_NO_GAME:
+      if (g_pApplication) DestroyWindow(g_pApplication->GetWindow());
+      break;
+    case BOX_NEW_CLASSIC:
+    case BOX_NEW_BOMBER:
+    case BOX_NEW_JUMPER:
+      StartGame(boxId - BOX_NEW_CLASSIC);
+      break;
+    case BOX_ONLINE:
+      // The game is abandoned, not ended: no game-over, no scores.
+      if (CGameScreen* screen = GameScreen()) screen->SetGameActive(0);
+      OpenOnlineMode();
+      break;
+    default:
+      break;
+  }
+}
+
+void CMainMenuScreen::OnClicked(int id, LPARAM lParam) {
+  switch (id) {
+    case MENU_CLASSIC:
+    case MENU_BOMBER:
+    case MENU_JUMPER:
+      if (IsGameInProgress())
+        OpenBox(BOX_NEW_CLASSIC + (id - MENU_CLASSIC));
+      else
+        StartGame(id - MENU_CLASSIC);
+      break;
+    case MENU_ONLINE:
+      if (IsGameInProgress())
+        OpenBox(BOX_ONLINE);
+      else
+        OpenOnlineMode();
+      break;
+    case MENU_CLASSIC_OPTIONS:
+      Show(g_appState.optionsClassic.Replace(new (std::nothrow) COptionsClassicScreen()));
+      break;
+    case MENU_BOMBER_OPTIONS:
+      Show(g_appState.optionsBomber.Replace(new (std::nothrow) COptionsBomberScreen()));
+      break;
+    case MENU_JUMPER_OPTIONS:
+      Show(g_appState.optionsJumper.Replace(new (std::nothrow) COptionsJumperScreen()));
+      break;
+    case MENU_SCOREBOARD:
+      Show(g_appState.scoreboard.Replace(new (std::nothrow) CScoreboardScreen()));
+      break;
+    case MENU_OPTIONS:
+      if (!g_appState.optionsCommon) g_appState.optionsCommon.Replace(new (std::nothrow) COptionsCommonScreen());
+      Show(g_appState.optionsCommon.Get());
+      break;
+    case MENU_RESUME:
+      Show(g_appState.gameScreen.Get());
+      break;
+    case MENU_HELP:
+      if (!g_appState.helpContents) g_appState.helpContents.Replace(new (std::nothrow) CHelpContentsScreen());
+      Show(g_appState.helpContents.Get());
+      break;
+    case MENU_EXIT:
+      OpenBox(IsGameInProgress() ? BOX_EXIT : BOX_EXIT_NO_GAME);
+      break;
+    default:
+      break;
+  }
+  (void)lParam;
+}
+
+LRESULT CMainMenuScreen::OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) {
+  if (HandleCommonMessage(this, app, message, wParam, lParam, handled, COMMON_STANDARD | COMMON_KEYS_STOP_MUSIC))
+    return 0;
+  switch (message) {
+    case UIM_NOTIFY: {
+      StopMusic(false);
+      if (HIWORD(wParam) != UIN_CLICKED) break;
+      if (handled) *handled = 1;
+      const int id = LOWORD(wParam);
+      if (id == ANSWER_YES || id == ANSWER_NO) {
+        // Only the answer of the box this menu opened; any other is not ours.
+        if (pBox && CMessageScreen::AnswerOf(pBox, message, wParam, lParam)) OnAnswer(id);
+        break;
+      }
+      OnClicked(id, lParam);
+      break;
+    }
+    case UIM_SHOWN:
+      if (!IsGameInProgress())
+        if (CWidget* resume = FindWidget(MENU_RESUME)) resume->SetDisabled(1);
+      break;
+    default:
+      break;
+  }
+  return 0;
+}

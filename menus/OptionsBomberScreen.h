@@ -1,0 +1,11 @@
+// Bomber options: skill level and previews.
+// Not built yet: its background and a way back.
+#pragma once
+
+#include "menus/PlaceholderScreen.h"
+
+class COptionsBomberScreen : public CPlaceholderScreen {
+ public:
+  COptionsBomberScreen() : CPlaceholderScreen(1008, "optionsBomber", 802, "optionsBomberCancel", "optionsBomberCancelPushed") {}
+  ~COptionsBomberScreen() override = default;
+};

@@ -1,0 +1,11 @@
+// Common options: sound, volume and animation.
+// Not built yet: its background and a way back.
+#pragma once
+
+#include "menus/PlaceholderScreen.h"
+
+class COptionsCommonScreen : public CPlaceholderScreen {
+ public:
+  COptionsCommonScreen() : CPlaceholderScreen(1007, "optionsCommon", 702, "optionsCommonBack", "optionsCommonBackPushed") {}
+  ~COptionsCommonScreen() override = default;
+};
