@@ -1,11 +1,11 @@
-// One picture of the skin in use, looked up by name for a single drawing
-// call: its image, size, colour key and position. An item the skin lacks
-// (or cannot decode) is not found, and its callers draw nothing.
+// One picture of the skin in use, looked up by name for a drawing call: the
+// skin's cached image of it, its size, colour key and position. An item the
+// skin lacks (or cannot decode) is not found, and its callers draw nothing.
 #pragma once
 
-#include "framework/gfx/RasterImage.h"
 #include "platform/types.h"
 
+class CRasterImage;
 class CSkin;
 
 class CSkinItem {
@@ -14,13 +14,12 @@ class CSkinItem {
   // is built with a bounded formatter, so a pattern can never overrun it.
   CSkinItem(CSkin* skin, const char* pattern, int value);
   explicit CSkinItem(CSkin* skin, const char* name);
-  ~CSkinItem();
   CSkinItem(const CSkinItem&) = delete;
   CSkinItem& operator=(const CSkinItem&) = delete;
 
-  bool Found() const { return bFound; }
-  // The image borrows the skin's decoded rows for this call only.
-  CRasterImage* Image() { return bFound ? &image : nullptr; }
+  bool Found() const { return pImage != nullptr; }
+  // Owned by the skin.
+  CRasterImage* Image() const { return pImage; }
   LONG Width() const { return nWidth; }
   LONG Height() const { return nHeight; }
   DWORD ColourKey() const { return dwKey; }
@@ -32,8 +31,7 @@ class CSkinItem {
   void Look(CSkin* skin);
 
   char szName[64];
-  CRasterImage image;
-  bool bFound;
+  CRasterImage* pImage;
   LONG nWidth;
   LONG nHeight;
   DWORD dwKey;
