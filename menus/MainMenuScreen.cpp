@@ -152,9 +152,7 @@ void CMainMenuScreen::Show(CScreen* screen) {
 void CMainMenuScreen::StartGame(int mode) {
   if (mode < 0 || mode > 2) return;
   CSkin* skin = SkinOfMode(mode);
-  g_appState.pSkinInUse = skin;
   SetSkinInUse(skin);
-  SetPaintGeometry(&g_appState.boardGeometry);
   g_appState.boardGeometry.SetBoardRectOf(mode);
   CGameKit* kit = g_appState.ReplaceKit(NewKitOfMode(mode));
   if (!kit) return;
