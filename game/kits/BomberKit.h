@@ -8,6 +8,7 @@ class CBomberKit : public CGameKit {
   CBomberKit() = default;
   ~CBomberKit() override = default;
 
+  CGameScreen* CreateScreen() override;
   CGameModel* CreateModel() override;
   CBall* CreateBall() override;
   CQueuedBall* CreateQueuedBall() override;

@@ -8,6 +8,7 @@ class CJumperKit : public CGameKit {
   CJumperKit() = default;
   ~CJumperKit() override = default;
 
+  CGameScreen* CreateScreen() override;
   CGameModel* CreateModel() override;
   CBall* CreateBall() override;
   CQueuedBall* CreateQueuedBall() override;
