@@ -11,6 +11,7 @@ void MenuSkinProgress(int stage, const SkinEntry* entry, int percent);
 void ClassicSkinProgress(int stage, const SkinEntry* entry, int percent);
 void BomberSkinProgress(int stage, const SkinEntry* entry, int percent);
 
-// Names the step just taken ("clicks silenced", "skin 199", ...).
-typedef void (*StartUpStepObserver)(const char* step);
+// Names the step just taken ("clicks silenced", "skin 199", ...); for
+// "progress" the value is the splash's new percentage, else 0.
+typedef void (*StartUpStepObserver)(const char* step, int value);
 void SetStartUpStepObserver(StartUpStepObserver observer);

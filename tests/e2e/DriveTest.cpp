@@ -31,7 +31,7 @@ TEST(DriveTest, StartTapAndScreenshot) {
                                "shot " + again + "\n"
                                "quit\n");
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(run.output, "screen 1\nexit 0\n");
+  EXPECT_EQ(run.output, "screen 1001\nscreen 1000\nexit 0\n") << "the tap took the splash to the menu";
   std::string first = ReadFile(before), second = ReadFile(after);
   int w = 0, h = 0;
   ASSERT_TRUE(PngSize(first, &w, &h));
@@ -45,7 +45,7 @@ TEST(DriveTest, EndOfScriptClosesTheProgram) {
   std::string device = FreshFolder("drive-end");
   DriveRun run = Drive(device, "wait 10\n");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.output, "screen 1\nexit 0\n");
+  EXPECT_EQ(run.output, "screen 1001\nexit 0\n");
 }
 
 TEST(DriveTest, BadLinesAreReportedAndEndTheRun) {

@@ -54,5 +54,5 @@ TEST(SingleInstanceTest, SecondCopyBringsTheFirstForwardAndEnds) {
   DestroyWindow(window);
   CloseHandle(mutex);
   DriveRun third = Drive(device, "wait 10\n");
-  EXPECT_EQ(third.output, "screen 1\nexit 0\n");
+  EXPECT_EQ(third.output, "screen 1001\nexit 0\n") << "the splash is the first screen";
 }

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "framework/app/Application.h"
-#include "framework/app/StandInScreen.h"
+#include "framework/app/GameEntry.h"
 #include "framework/ui/Screen.h"
 #include "platform/backend.h"
 #include "platform/device.h"
@@ -11,6 +11,31 @@
 #include "platform/entry.h"
 #include "platform/thread.h"
 #include "platform/window.h"
+
+// The shell is tested without the game: these entry points stand for it and
+// show one plain screen.
+namespace {
+class CFirstScreen : public CScreen {
+ public:
+  static constexpr int kId = 1;
+  CFirstScreen() : CScreen(1, kId) {}
+  LRESULT OnMessage(CApplication*, UINT, WPARAM, LPARAM, BOOL*) override { return 0; }
+};
+CFirstScreen* s_first = nullptr;
+}  // namespace
+
+void GetWindowNames(CApplication*, WindowConfig* config) {
+  config->title = u"Kolva";
+  config->className = u"Class Kolva. Tarvix.";
+}
+void StartUp(CApplication*, GXDisplayProperties*) {
+  s_first = new CFirstScreen();
+  s_first->Activate();
+}
+void ShutDown(CApplication*) {
+  delete s_first;
+  s_first = nullptr;
+}
 
 namespace {
 struct Seen {
@@ -50,7 +75,7 @@ TEST(WinMainTest, StartsShowsTheFirstScreenAndShutsDownInOrder) {
   EXPECT_EQ(WinMain(nullptr, nullptr, const_cast<LPWSTR>(u""), SW_SHOW), 0);
   ASSERT_TRUE(g_seen.ran);
   EXPECT_TRUE(g_seen.appSet);
-  EXPECT_EQ(g_seen.screenId, CStandInScreen::kId);
+  EXPECT_EQ(g_seen.screenId, CFirstScreen::kId);
   EXPECT_TRUE(g_seen.visible);
   EXPECT_TRUE(g_seen.foreground);
   EXPECT_TRUE(g_seen.displayActive);
