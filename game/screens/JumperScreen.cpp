@@ -13,6 +13,7 @@
 #include "game/app/AppState.h"
 #include "game/app/CommonKeys.h"
 #include "game/board/Painter.h"
+#include "game/jumper/BounceCycle.h"
 #include "game/jumper/ScoreTable.h"
 #include "game/kits/GameKit.h"
 #include "game/model/Ball.h"
@@ -35,18 +36,12 @@ namespace {
 
 constexpr DWORD BEFORE_REMOVAL_MS = 300;
 constexpr int RUN_LENGTH = 5;
-constexpr int BOUNCE_FRAMES = 3;
 
 constexpr RECT COUNTDOWN_RECT = {70, 289, 86, 298};
 constexpr RECT SCORE_RECT = {15, 292, 50, 304};
 constexpr RECT BEST_RECT = {108, 292, 141, 304};
 constexpr COLORREF PURE_BLUE = 0x00FF0000;
 constexpr COLORREF PURE_RED = 0x000000FF;
-
-// The bounce frame and its direction live as long as the program, so a
-// bounce goes on from the frame where the previous one stopped.
-int g_nBounceFrame = 0;
-int g_nBounceStep = 1;
 
 struct SButtonItems {
   int id;
@@ -90,12 +85,6 @@ bool ClipToCanvas(LONG* x, LONG* y, LONG* w, LONG* h) {
   *w = right - left;
   *h = bottom - top;
   return true;
-}
-
-void NextBounceFrame() {
-  g_nBounceFrame = (g_nBounceFrame + g_nBounceStep) % BOUNCE_FRAMES;
-  if (g_nBounceFrame == BOUNCE_FRAMES - 1) g_nBounceStep = -1;
-  if (g_nBounceFrame == 0) g_nBounceStep = 1;
 }
 
 }  // namespace
@@ -264,6 +253,11 @@ void CJumperScreen::UpdateJumperLevel() {
 }
 
 void CJumperScreen::OnPlayTick() {
+  // A game that is over or left for online play gets no more balls.
+  if (!bGameActive) {
+    StopPlayTimer();
+    return;
+  }
   const bool timeUp = countdown.Tick();
   SetCountdownLabel(countdown.GetCountdown());
   if (CDrawSurface* surface = AppSurface()) {
@@ -315,11 +309,11 @@ void CJumperScreen::OnBounceTick() {
     surface->BeginDraw();
     DrawBoardPatch(surface, corner.x, corner.y, corner.x + geometry.GetCellSize(),
                    corner.y + geometry.GetCellSize());
-    DrawJumpFrame(surface, cell, g_nBounceFrame);
+    DrawJumpFrame(surface, cell, TheBounceCycle().GetFrame());
     surface->EndDraw();
     surface->ResetClip();
   }
-  NextBounceFrame();
+  TheBounceCycle().Next();
 }
 
 void CJumperScreen::OnPauseToggled() {

@@ -1,5 +1,7 @@
 #include "game/jumper/PlayCountdown.h"
 
+#include "game/jumper/BounceCycle.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -46,6 +48,16 @@ TEST(CountdownTest, MoveRestartsTheFullPeriod) {
   countdown.RestartForMove();
   EXPECT_EQ(countdown.GetCountdown(), 7);
   EXPECT_EQ(TimedPlacements(countdown, 7), (std::vector<int>{7}));
+}
+
+TEST(BounceCycleTest, FramesRunUpAndDown) {
+  CBounceCycle cycle;
+  std::vector<int> frames;
+  for (int k = 0; k < 9; ++k) {
+    frames.push_back(cycle.GetFrame());
+    cycle.Next();
+  }
+  EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 1, 0, 1, 2, 1, 0}));
 }
 
 }  // namespace

@@ -137,6 +137,14 @@ TEST_F(JumperScreenTest, RestartWithASelectedJokerStopsItsBounce) {
   EXPECT_TRUE(screen_->IsGameActive());
 }
 
+TEST_F(JumperScreenTest, InactiveGameGetsNoTimedBalls) {
+  Start(17);
+  screen_->SetGameActive(0);
+  BOOL handled = 0;
+  screen_->OnMessage(app_, UIM_FOCUS_IN, 0, 0, &handled);
+  EXPECT_TRUE(PlacementTimes(40000).empty());
+}
+
 TEST_F(JumperScreenTest, SeededGameRunsOutOfRoomOnTheClock) {
   Start(21);
   PlacementTimes(600000);

@@ -1,0 +1,6 @@
+#include "game/jumper/BounceCycle.h"
+
+CBounceCycle& TheBounceCycle() {
+  static CBounceCycle cycle;
+  return cycle;
+}
