@@ -4,7 +4,9 @@
 // the same script the same game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,35 @@ int Int32At(const std::string& bytes, size_t at) {
                           static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 3])) << 24);
 }
 
+// A screenshot against its golden frame in golden/: fewer than 1 % of the
+// pixels may differ by more than a few steps (font rasterising and blending
+// may vary a little between hosts). KOLVA_UPDATE_GOLDEN=1 writes the frames
+// instead.
+void ExpectGolden(const std::string& shot, const char* name) {
+  const std::string golden = std::string(KOLVA_GOLDEN_DIR) + "/" + name;
+  if (getenv("KOLVA_UPDATE_GOLDEN")) {
+    std::ofstream(golden, std::ios::binary) << ReadFile(shot);
+    return;
+  }
+  Picture got, want;
+  ASSERT_TRUE(Load(shot, &got)) << shot;
+  ASSERT_TRUE(Load(golden, &want)) << golden;
+  ASSERT_EQ(got.width, want.width);
+  ASSERT_EQ(got.height, want.height);
+  int differing = 0;
+  for (int y = 0; y < got.height; ++y)
+    for (int x = 0; x < got.width; ++x) {
+      const BYTE* a = got.At(x, y);
+      const BYTE* b = want.At(x, y);
+      for (int c = 0; c < 3; ++c)
+        if (std::abs(a[c] - b[c]) > 24) {
+          ++differing;
+          break;
+        }
+    }
+  EXPECT_LT(differing, got.width * got.height / 100) << name << ": " << differing << " pixels differ";
+}
+
 TEST(ClassicPlayTest, MoveUndoAndHintOnTheBoard) {
   std::string device = FreshFolder("classic");
   ASSERT_FALSE(device.empty());
@@ -118,15 +149,17 @@ TEST(ClassicPlayTest, MoveUndoAndHintOnTheBoard) {
   EXPECT_EQ(ReadFile(undone), ReadFile(s0));
   // The hint shows its move and leaves everything as it was.
   EXPECT_EQ(ReadFile(hinted), ReadFile(s0));
+  ExpectGolden(moved, "board-in-play.png");
 }
 
 TEST(ClassicPlayTest, MenuBoxesOverAGameAndResume) {
   std::string device = FreshFolder("classic-menu");
   const std::string game = device + "/game.png", resumed = device + "/resumed.png", kept = device + "/kept.png";
+  const std::string menuShot = device + "/menu.png";
   // Menu, then Classic again: the box asks; No keeps the game, Resume shows
   // it as it was; Yes starts a new one.
   DriveRun run = Drive(device, std::string(kStartClassic) + "shot " + game + "\n" + Tap(kMenuX, kMenuY) +
-                                   Tap(kClassicX, kClassicY) + Tap(140, 184) + Tap(kResumeX, kResumeY) + "shot " +
+                                   "shot " + menuShot + "\n" + Tap(kClassicX, kClassicY) + Tap(140, 184) + Tap(kResumeX, kResumeY) + "shot " +
                                    resumed + "\n" + Tap(kMenuX, kMenuY) + Tap(kClassicX, kClassicY) +
                                    Tap(60, 184) + "shot " + kept + "\nquit\n");
   ASSERT_EQ(run.status, 0) << run.output;
@@ -134,6 +167,7 @@ TEST(ClassicPlayTest, MenuBoxesOverAGameAndResume) {
   EXPECT_EQ(run.output, "screen 1001\nscreen 1000\nscreen 1005\nscreen 1000\nscreen 415\nscreen 1000\nscreen 1005\n"
                         "screen 1000\nscreen 415\nscreen 1000\nscreen 1005\nexit 0\n");
   EXPECT_EQ(ReadFile(resumed), ReadFile(game));
+  ExpectGolden(menuShot, "main-menu.png");
   Picture fresh;
   ASSERT_TRUE(Load(kept, &fresh));
   EXPECT_EQ(Count(Balls(fresh)), 3);
@@ -147,7 +181,7 @@ bool UnderGameOverButton(int cell) {
 
 // Taps on board cells, in a fixed pseudo-random order, long enough for the
 // board to fill; none lands on a button of the game-over screen.
-std::string PlayToTheEnd() {
+std::string PlayToTheEnd(const std::string& endShot) {
   std::string script = kStartClassic;
   unsigned state = 12345;
   for (int k = 0; k < 8000; ++k) {
@@ -156,21 +190,23 @@ std::string PlayToTheEnd() {
     if (UnderGameOverButton(cell)) continue;
     script += TapCell(cell);
   }
-  return script + "wait 3000\nquit\n";
+  return script + "wait 3000\nshot " + endShot + "\nquit\n";
 }
 
 TEST(ClassicPlayTest, GameToTheEndKeepsItsCountAndBestScoreAcrossStarts) {
   std::string device = FreshFolder("classic-end");
-  DriveRun run = Drive(device, PlayToTheEnd());
+  const std::string over = device + "/over.png";
+  DriveRun run = Drive(device, PlayToTheEnd(over));
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("screen 1005\nscreen 1002\n"), std::string::npos) << run.output;
   std::string ini = ReadFile(device + "/kolva.ini");
   EXPECT_EQ(Int32At(ini, kClassicPlayed), 1);
   const int best = Int32At(ini, kClassicBest);
   EXPECT_GE(best, 0);
+  ExpectGolden(over, "game-over.png");
 
   // A second start reads what the first one kept and adds to it.
-  DriveRun again = Drive(device, PlayToTheEnd());
+  DriveRun again = Drive(device, PlayToTheEnd(over));
   ASSERT_EQ(again.status, 0) << again.output;
   ini = ReadFile(device + "/kolva.ini");
   EXPECT_EQ(Int32At(ini, kClassicPlayed), 2);
