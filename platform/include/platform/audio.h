@@ -58,7 +58,7 @@ struct PlatformSoundRecord {
 };
 
 // Chooses the backend: "sdl" or "null". Without a call, KOLVA_AUDIO decides,
-// else the null backend under the headless video backend and sdl otherwise
+// else the null backend when the video backend is headless and sdl otherwise
 // (falling back to null where no audio device opens).
 void PlatformAudioSelect(const char* name);
 // Returns and clears the log of requests (kept by every backend).

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/backend.h"
+
 namespace kolva::audio {
 
 namespace {
@@ -13,7 +15,7 @@ std::string g_selected;
 std::string ChosenBackend() {
   if (!g_selected.empty()) return g_selected;
   if (const char* env = std::getenv("KOLVA_AUDIO"); env && *env) return env;
-  if (const char* video = std::getenv("KOLVA_VIDEO"); video && std::strcmp(video, "headless") == 0) return "null";
+  if (PlatformVideoIsHeadless()) return "null";
   return "sdl";
 }
 
