@@ -49,6 +49,39 @@ TEST(GamesDriveTest, BomberFromTheMenuWithADragFromTheHolder) {
   EXPECT_TRUE(first != second) << "the taps changed the board";
 }
 
+std::string CellPoint(int cell) {
+  return std::to_string(16 + 23 * (cell % 9) + 11) + " " + std::to_string(41 + 23 * (cell / 9) + 11);
+}
+
+std::string DragTo(int cell) {
+  return std::string("down ") + kCrossfireStack + "\nmove 80 200\nmove " + CellPoint(cell) + "\nup " + CellPoint(cell) +
+         "\nwait 500\n";
+}
+
+// Seven moves of the game that seed 1 gives right after the start, found
+// for it: the last one completes a plus of five and wins a Crossfire. Cell
+// 12 is then free with balls above, below and to its right; 13 holds one.
+TEST(GamesDriveTest, BomberCrossfireDraggedOntoTheBoard) {
+  std::string device = FreshFolder("bomber-drop");
+  ASSERT_FALSE(device.empty());
+  const int moves[][2] = {{10, 3}, {49, 21}, {51, 28}, {72, 46}, {38, 45}, {71, 37}, {33, 38}};
+  std::string script = ToGame(kBomberButton) + "seed 1\n";
+  for (const auto& move : moves)
+    script += "tap " + CellPoint(move[0]) + "\nwait 50\ntap " + CellPoint(move[1]) + "\nwait 1000\n";
+  const std::string won = device + "/won.png", back = device + "/back.png", blown = device + "/blown.png",
+                    empty = device + "/empty.png";
+  script += "shot " + won + "\n" + DragTo(13) + "shot " + back + "\n" + DragTo(12) + "shot " + blown + "\n" +
+            DragTo(40) + "shot " + empty + "\nquit\n";
+  DriveRun run = Drive(device, script);
+  if (!StartedTheGame(run)) GTEST_SKIP() << "the program starts without the game's own screens";
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.find("screen 1002\n"), std::string::npos) << run.output;
+  EXPECT_TRUE(ReadFile(won) == ReadFile(back)) << "a bomb dropped on a ball goes back to the holder";
+  EXPECT_TRUE(ReadFile(back) != ReadFile(blown))
+      << "the Crossfire exploded (if not, the moves above no longer win it in this seeded game)";
+  EXPECT_TRUE(ReadFile(blown) == ReadFile(empty)) << "the holder was empty";
+}
+
 TEST(GamesDriveTest, JumperRunsOutOfRoomOnTheClock) {
   std::string device = FreshFolder("jumper");
   ASSERT_FALSE(device.empty());
