@@ -289,6 +289,11 @@ void CBomberScreen::OnBombPicked(CBomb* bomb) {
 }
 
 void CBomberScreen::OnBombDragged(LPARAM lParam) {
+  // The holder may have put the bomb back on its own (a new pick).
+  CBombBar* bar = GetBombBar();
+  CBomb* bomb = bar ? bar->GetHeldBomb() : nullptr;
+  pHeldBomb = bomb;
+  if (!bomb) return;
   const int x = GET_X_LPARAM(lParam);
   const int y = GET_Y_LPARAM(lParam);
   const int cell = g_appState.boardGeometry.CellFromPoint(x, y);
@@ -297,18 +302,16 @@ void CBomberScreen::OnBombDragged(LPARAM lParam) {
   CDrawSurface* surface = AppSurface();
   if (surface) surface->BeginDraw();
   Redraw();
-  DrawBombAt(surface, pHeldBomb->GetKind(), x, y, true, !overFreeCell);
+  DrawBombAt(surface, bomb->GetKind(), x, y, true, !overFreeCell);
   if (surface) surface->EndDraw();
 }
 
 void CBomberScreen::OnBombDropped(LPARAM lParam) {
   CBombBar* bar = GetBombBar();
-  // Taking the bomb ends the holder's pen capture.
+  // Taking the bomb ends the holder's pen capture. The holder owns the
+  // bomb until then; one it no longer holds is not the screen's to drop.
   CBomb* bomb = bar ? bar->TakeHeldBomb() : nullptr;
-  if (!bomb) {
-    if (g_pApplication) g_pApplication->ReleaseInput();
-    bomb = pHeldBomb;
-  }
+  if (!bomb && g_pApplication) g_pApplication->ReleaseInput();
   pHeldBomb = nullptr;
   const int cell = g_appState.boardGeometry.CellFromPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
   if (bomb) {
