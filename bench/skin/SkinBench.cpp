@@ -1,8 +1,11 @@
 // Decoding skin items: our block-sorting codec against libbzip2 and zlib on
 // the same items, each packed on its own as the skins store them, then the
-// ratios. Real containers can be given: bench_skin --skins a.skin,b.skin.
+// ratios. The items are those of the game's skin containers when they are
+// built (or of the containers given as --skins=a.skin,b.skin), else drawn
+// skin-like ones.
 #include <benchmark/benchmark.h>
 #include <bzlib.h>
+#include <glob.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -160,9 +163,15 @@ int main(int argc, char** argv) {
       rest.push_back(argv[i]);
     }
   }
-  if (!skins.empty()) {
-    g_items = LoadSkinItems(SplitPaths(skins));
+  std::vector<std::string> paths = SplitPaths(skins);
+  if (paths.empty()) {
+    glob_t found;
+    if (glob(KOLVA_BINARY_DIR "/assets/*.skin", 0, nullptr, &found) == 0) {
+      paths.assign(found.gl_pathv, found.gl_pathv + found.gl_pathc);
+    }
+    globfree(&found);
   }
+  g_items = LoadSkinItems(paths);
   const char* source = "real skin items";
   size_t total = 0;
   for (const BenchItem& item : g_items) total += item.rows.size();

@@ -99,15 +99,17 @@ class CHuffmanModel {
     if (node == 0 || nodes_[node - 1].weight >= w) {
       return node;
     }
+    if (node == 1 || nodes_[node - 2].weight >= w) {
+      return node - 1;
+    }
+    // The answer lies in [low, low + n - 1]; halved without branches, which
+    // would guess wrong half of the time.
     int low = 0;
-    int high = node - 1;  // lighter than w
-    while (low < high) {
-      const int mid = (low + high) / 2;
-      if (nodes_[mid].weight < w) {
-        high = mid;
-      } else {
-        low = mid + 1;
-      }
+    int n = node - 1;
+    while (n > 1) {
+      const int half = n / 2;
+      low = nodes_[low + half - 1].weight >= w ? low + half : low;
+      n -= half;
     }
     return low;
   }

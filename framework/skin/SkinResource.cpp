@@ -8,14 +8,12 @@ int CSkin::LoadFromResource(HMODULE module, UINT id) {
   resourceId = id;
   HRSRC res = FindResourceW(module, MAKEINTRESOURCEW(id), u"SKINDAT");
   if (!res) {
-    Clear();
-    return 0;
+    return LoadFromMemory(nullptr, 0);  // empties the skin, fails
   }
   HGLOBAL loaded = LoadResource(module, res);
   const BYTE* bytes = loaded ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;
   if (!bytes) {
-    Clear();
-    return 0;
+    return LoadFromMemory(nullptr, 0);
   }
   return LoadFromMemory(bytes, SizeofResource(module, res));
 }

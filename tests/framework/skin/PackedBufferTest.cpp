@@ -2,6 +2,7 @@
 // kinds of input that exercise each stage, and one damaged stream per error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -210,6 +211,126 @@ TEST(PackedBufferRoundTrip, ModelKeepsSiblingOrder) {
     if (i % 997 == 0) {
       for (int n = 1; n < model.NextFree(); ++n) {
         ASSERT_GE(model.Nodes()[n - 1].weight, model.Nodes()[n].weight) << "after " << i;
+      }
+    }
+  }
+}
+
+// The format's model as written, step by step: the packer and unpacker's
+// faster model must evolve exactly like it, or streams from elsewhere would
+// decode wrongly while our own round trips still pass.
+struct ReferenceModel {
+  struct Node {
+    int weight, parent, child, isLeaf;
+  };
+  Node nodes[515];
+  int leaf[258];
+  int nextFree = 3;
+  ReferenceModel() {
+    for (int& l : leaf) l = -1;
+    nodes[0] = {2, -1, 1, 0};
+    nodes[1] = {1, 0, 256, 1};
+    nodes[2] = {1, 0, 257, 1};
+    leaf[256] = 1;
+    leaf[257] = 2;
+  }
+  void Add(int c) {
+    const int lightest = nextFree - 1, added = nextFree, zero = nextFree + 1;
+    nextFree += 2;
+    nodes[added] = nodes[lightest];
+    nodes[added].parent = lightest;
+    leaf[nodes[added].child] = added;
+    nodes[lightest].child = added;
+    nodes[lightest].isLeaf = 0;
+    nodes[zero] = {0, lightest, c, 1};
+    leaf[c] = zero;
+  }
+  void Swap(int i, int j) {
+    if (nodes[i].isLeaf) leaf[nodes[i].child] = j;
+    else nodes[nodes[i].child].parent = nodes[nodes[i].child + 1].parent = j;
+    if (nodes[j].isLeaf) leaf[nodes[j].child] = i;
+    else nodes[nodes[j].child].parent = nodes[nodes[j].child + 1].parent = i;
+    Node t = nodes[i];
+    nodes[i] = nodes[j];
+    nodes[i].parent = t.parent;
+    t.parent = nodes[j].parent;
+    nodes[j] = t;
+  }
+  void Rebuild() {
+    int j = nextFree - 1;
+    for (int i = j; i >= 0; --i) {
+      if (nodes[i].isLeaf) {
+        nodes[j] = nodes[i];
+        nodes[j].weight = (nodes[j].weight + 1) / 2;
+        --j;
+      }
+    }
+    for (int i = nextFree - 2; j >= 0; i -= 2, --j) {
+      const int w = nodes[i].weight + nodes[i + 1].weight;
+      nodes[j].weight = w;
+      nodes[j].isLeaf = 0;
+      int k = j + 1;
+      while (w < nodes[k].weight) ++k;
+      --k;
+      memmove(&nodes[j], &nodes[j + 1], (k - j) * sizeof(Node));
+      nodes[k].weight = w;
+      nodes[k].child = i;
+      nodes[k].isLeaf = 0;
+    }
+    for (int i = nextFree - 1; i >= 0; --i) {
+      if (nodes[i].isLeaf) leaf[nodes[i].child] = i;
+      else nodes[nodes[i].child].parent = nodes[nodes[i].child + 1].parent = i;
+    }
+  }
+  void Update(int c) {
+    if (nodes[0].weight == 0x8000) Rebuild();
+    int node = leaf[c];
+    while (node != -1) {
+      const int w = ++nodes[node].weight;
+      int k = node;
+      while (k > 0 && nodes[k - 1].weight < w) --k;
+      if (k != node) {
+        Swap(k, node);
+        node = k;
+      }
+      node = nodes[node].parent;
+    }
+  }
+};
+
+TEST(PackedBufferRoundTrip, ModelEvolvesLikeTheFormatsModel) {
+  srand(5);
+  // Skewed and uniform phases, long enough for many rebuilds; updates both
+  // ways: along the decoded path, and by symbol after an escape.
+  for (int phase = 0; phase < 3; ++phase) {
+    CHuffmanModel model;
+    ReferenceModel reference;
+    for (int i = 0; i < 120000; ++i) {
+      const int c = phase == 0 ? rand() % 256 : phase == 1 ? (rand() % 7 == 0 ? rand() % 256 : rand() % 5) : rand() % 40;
+      if (!model.HasSymbol(c)) {
+        model.AddSymbol(c);
+        reference.Add(c);
+        model.Update(c);
+      } else {
+        int16_t path[CHuffmanModel::kNodes];
+        int depth = 0;
+        for (int n = model.LeafOf(c); n != -1; n = model.Nodes()[n].parent) path[depth++] = static_cast<int16_t>(n);
+        std::reverse(path, path + depth);
+        model.UpdateAlong(c, path, depth);
+      }
+      reference.Update(c);
+      if (i % 101 == 0 || i > 119000) {
+        ASSERT_EQ(model.NextFree(), reference.nextFree);
+        for (int n = 0; n < reference.nextFree; ++n) {
+          const auto& a = model.Nodes()[n];
+          const auto& b = reference.nodes[n];
+          ASSERT_EQ(a.weight, b.weight) << "phase " << phase << " step " << i << " node " << n;
+          ASSERT_EQ(a.isLeaf != 0, b.isLeaf != 0) << "phase " << phase << " step " << i << " node " << n;
+          ASSERT_EQ(a.child, b.child) << "phase " << phase << " step " << i << " node " << n;
+          if (n > 0) {
+            ASSERT_EQ(a.parent, b.parent) << "phase " << phase << " step " << i << " node " << n;
+          }
+        }
       }
     }
   }
