@@ -145,24 +145,26 @@ int CSettingsFile::LoadModeOptions(int type) {
   BYTE local[SETTINGS_IMAGE_SIZE];
   std::memcpy(local, abImage, sizeof(local));
   std::vector<BYTE> blob;
-  if (!ReadFileInto(local, &blob)) return 0;
-  if (!IsModeType(type)) return 1;
+  // Without a file the image's defaults apply, so a fresh device starts with
+  // the documented options (next-ball colours on) instead of all flags off.
+  const int found = ReadFileInto(local, &blob) ? 1 : 0;
+  if (!IsModeType(type)) return found;
   const ModeBlock& b = kModeBlocks[type];
   if (CGameModel* model = GetGameModel()) {
     model->SetShowNextBalls(local[b.showColours] != 0);
     model->SetShowNextPositions(local[b.showCells] != 0);
   }
   if (CGameKit* kit = GetCurrentKit()) kit->SetLevel(Get32(local, b.level));
-  return 1;
+  return found;
 }
 
 int CSettingsFile::LoadCommonOptions() {
-  if (!Load()) return 0;
+  const int found = Load() ? 1 : 0;
   if (CGameModel* model = GetGameModel()) {
     model->SetSoundOn(abImage[kSoundOn] != 0);
     model->SetAnimationOn(abImage[kAnimationOn] != 0);
   }
-  return 1;
+  return found;
 }
 
 int CSettingsFile::LoadScores(int type) {

@@ -93,6 +93,17 @@ TEST_F(SettingsFileTest, WithoutAFileReadersGiveTheirDocumentedResults) {
   EXPECT_FALSE(fs::exists(IniPath()));
 }
 
+TEST_F(SettingsFileTest, AFreshDeviceStartsWithTheDefaultOptions) {
+  kit_.SetLevel(2);
+  ASSERT_EQ(file_.LoadModeOptions(0), 0);
+  ASSERT_EQ(file_.LoadCommonOptions(), 0);
+  EXPECT_TRUE(model_->IsShowNextBalls());
+  EXPECT_FALSE(model_->IsShowNextPositions());
+  EXPECT_TRUE(model_->IsAnimationOn());
+  EXPECT_FALSE(model_->IsSoundOn());
+  EXPECT_EQ(kit_.GetLevel(), 0);
+}
+
 TEST_F(SettingsFileTest, FieldsLandAtTheirOffsets) {
   model_->SetBestScore(0, 111);
   model_->SetBestScore(1, 222);
