@@ -2,6 +2,8 @@
 // the order the splash needs (it shows while the skins load) and shutdown.
 #include "framework/app/GameEntry.h"
 
+#include <new>
+
 #include "framework/app/Application.h"
 #include "framework/skin/Skin.h"
 #include "framework/ui/Screen.h"
@@ -68,7 +70,8 @@ void SetSplashProgress(int percent, CApplication* app) {
 
 CSkin* LoadSkin(CScreenSlot<CSkin>& slot, HINSTANCE instance, UINT id, SkinProgressCallback callback, BYTE defer,
                 const WCHAR* path) {
-  CSkin* skin = slot.Replace(new CSkin());
+  CSkin* skin = slot.Replace(new (std::nothrow) CSkin());
+  if (!skin) return nullptr;
   skin->SetProgressCallback(callback);
   skin->SetDeferDecode(defer);
   if (path) skin->SetFilePath(path);
@@ -98,16 +101,16 @@ void StartUp(CApplication* app, GXDisplayProperties* displayProperties) {
   Step("install folder");
 
   if (app && displayProperties) {
-    CDrawSurface* previous = app->SetSurface(new CGameSurface(*displayProperties));
-    delete previous;
+    CDrawSurface* surface = new (std::nothrow) CGameSurface(*displayProperties);
+    if (surface) delete app->SetSurface(surface);
   }
   Step("surface");
 
   SilenceClicks();
   Step("clicks silenced");
 
-  CSplashScreen* splash = g_appState.splash.Replace(new CSplashScreen(0));
-  splash->Activate();
+  CSplashScreen* splash = g_appState.splash.Replace(new (std::nothrow) CSplashScreen(0));
+  if (splash) splash->Activate();
   SetSplashProgress(kStartProgress, app);
   Step("splash");
 
@@ -138,14 +141,14 @@ void StartUp(CApplication* app, GXDisplayProperties* displayProperties) {
   Step("loaded");
 
   if (!g_appState.kit) {
-    CGameKit* kit = new CClassicKit();
-    kit->SetLevel(0);
+    CGameKit* kit = new (std::nothrow) CClassicKit();
+    if (kit) kit->SetLevel(0);
     g_appState.ReplaceKit(kit);
   } else {
     SetCurrentKit(g_appState.kit.Get());
   }
   Step("kit");
-  if (!GetGameModel()) SetGameModel(g_appState.kit->CreateModel());
+  if (!GetGameModel() && g_appState.kit) SetGameModel(g_appState.kit->CreateModel());
   Step("model");
 
   g_appState.settingsFile.LoadModeOptions(0);

@@ -1,5 +1,7 @@
 #include "game/screens/GameOverScreen.h"
 
+#include <new>
+
 #include "framework/app/Application.h"
 #include "framework/skin/Skin.h"
 #include "framework/ui/ImageWidget.h"
@@ -111,6 +113,6 @@ void CGameOverScreen::PlayAgain() {
 }
 
 void CGameOverScreen::BackToMenu() {
-  CScreen* menu = g_appState.mainMenu.Replace(new CMainMenuScreen());
+  CScreen* menu = g_appState.mainMenu.Replace(new (std::nothrow) CMainMenuScreen());
   if (menu) menu->Activate();
 }

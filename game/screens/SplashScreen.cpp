@@ -1,5 +1,7 @@
 #include "game/screens/SplashScreen.h"
 
+#include <new>
+
 #include "framework/app/AppTimers.h"
 #include "framework/app/Application.h"
 #include "framework/gfx/DrawSurface.h"
@@ -23,11 +25,12 @@ HMODULE Instance() { return g_pApplication ? g_pApplication->GetInstance() : nul
 }  // namespace
 
 CSplashScreen::CSplashScreen(BYTE exitMode)
-    : CScreen(2, SCREEN_SPLASH, 0, 0, 240, 320), pSplashSkin(new CSkin()), bExitMode(exitMode), nProgress(0) {
-  pSplashSkin->LoadFromResource(Instance(), SKIN_SPLASH);
-  AddWidget(0, new CImageWidget(WIDGET_SPLASH_PICTURE, 0, 0, 240, 320, pSplashSkin->GetImage(kPicture)));
+    : CScreen(2, SCREEN_SPLASH, 0, 0, 240, 320), pSplashSkin(new (std::nothrow) CSkin()), bExitMode(exitMode), nProgress(0) {
+  if (pSplashSkin) pSplashSkin->LoadFromResource(Instance(), SKIN_SPLASH);
+  CRasterImage* picture = pSplashSkin ? pSplashSkin->GetImage(kPicture) : nullptr;
+  AddWidget(0, new CImageWidget(WIDGET_SPLASH_PICTURE, 0, 0, 240, 320, picture));
   CSettingsFile* settings = GetSettingsFile();
-  if (!settings || settings->IsLogoShown()) {
+  if (pSplashSkin && (!settings || settings->IsLogoShown())) {
     CRasterImage* logo = pSplashSkin->GetImage(kLogo);
     POINT at{0, 0};
     pSplashSkin->GetItemPosition(kLogo, &at);
@@ -51,7 +54,7 @@ int CSplashScreen::Draw(CDrawSurface* surface) {
 }
 
 void CSplashScreen::DrawProgress(CDrawSurface* surface) {
-  if (nProgress <= 0) return;
+  if (nProgress <= 0 || !pSplashSkin) return;
   CRasterImage* frame = pSplashSkin->GetImage(kFrame);
   POINT at{0, 0};
   if (frame) {
@@ -88,6 +91,6 @@ void CSplashScreen::Finish(CApplication* app) {
     if (app) DestroyWindow(app->GetWindow());
     return;
   }
-  CScreen* menu = g_appState.mainMenu.Replace(new CMainMenuScreen());
+  CScreen* menu = g_appState.mainMenu.Replace(new (std::nothrow) CMainMenuScreen());
   if (menu) menu->Activate();
 }
