@@ -24,6 +24,9 @@ constexpr int kUndoX = 120, kUndoY = 290;       // game screen: Undo
 constexpr int kHintX = 152, kHintY = 290;       // game screen: Hint
 constexpr int kMenuX = 218, kMenuY = 290;       // game screen: Menu
 constexpr int kResumeX = 120, kResumeY = 245;   // main menu: Resume
+constexpr int kExitX = 204, kExitY = 292;       // main menu: Exit
+constexpr int kYesX = 80, kYesY = 194;          // confirm box: Yes
+constexpr int kNoX = 160, kNoY = 194;           // confirm box: No
 
 // Offsets in the settings file of the Classic block.
 constexpr size_t kClassicBest = 80;
@@ -159,9 +162,9 @@ TEST(ClassicPlayTest, MenuBoxesOverAGameAndResume) {
   // Menu, then Classic again: the box asks; No keeps the game, Resume shows
   // it as it was; Yes starts a new one.
   DriveRun run = Drive(device, std::string(kStartClassic) + "shot " + game + "\n" + Tap(kMenuX, kMenuY) +
-                                   "shot " + menuShot + "\n" + Tap(kClassicX, kClassicY) + Tap(140, 184) + Tap(kResumeX, kResumeY) + "shot " +
+                                   "shot " + menuShot + "\n" + Tap(kClassicX, kClassicY) + Tap(kNoX, kNoY) + Tap(kResumeX, kResumeY) + "shot " +
                                    resumed + "\n" + Tap(kMenuX, kMenuY) + Tap(kClassicX, kClassicY) +
-                                   Tap(60, 184) + "shot " + kept + "\nquit\n");
+                                   Tap(kYesX, kYesY) + "shot " + kept + "\nquit\n");
   ASSERT_EQ(run.status, 0) << run.output;
   // The box (415) is a screen of its own; it hands back to the menu.
   EXPECT_EQ(run.output, "screen 1001\nscreen 1000\nscreen 1005\nscreen 1000\nscreen 415\nscreen 1000\nscreen 1005\n"
@@ -171,6 +174,15 @@ TEST(ClassicPlayTest, MenuBoxesOverAGameAndResume) {
   Picture fresh;
   ASSERT_TRUE(Load(kept, &fresh));
   EXPECT_EQ(Count(Balls(fresh)), 3);
+}
+
+TEST(ClassicPlayTest, ExitAsksAndYesClosesTheProgram) {
+  std::string device = FreshFolder("classic-exit");
+  // No keeps the program; Yes closes it before the script's end.
+  DriveRun run = Drive(device, "wait 2000\n" + Tap(kExitX, kExitY) + Tap(kNoX, kNoY) + Tap(kExitX, kExitY) +
+                                   Tap(kYesX, kYesY) + "wait 1000\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "screen 1001\nscreen 1000\nscreen 414\nscreen 1000\nscreen 414\nscreen 1000\nexit 0\n");
 }
 
 // Whether a cell's centre lies on the game-over screen's Yes or No button.
