@@ -232,7 +232,7 @@ void CMainMenuScreen::OnAnswer(int answer) {
   }
 }
 
-void CMainMenuScreen::OnClicked(int id, LPARAM lParam) {
+void CMainMenuScreen::OnClicked(int id) {
   switch (id) {
     case MENU_CLASSIC:
     case MENU_BOMBER:
@@ -277,7 +277,6 @@ void CMainMenuScreen::OnClicked(int id, LPARAM lParam) {
     default:
       break;
   }
-  (void)lParam;
 }
 
 LRESULT CMainMenuScreen::OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) {
@@ -294,7 +293,7 @@ LRESULT CMainMenuScreen::OnMessage(CApplication* app, UINT message, WPARAM wPara
         if (pBox && CMessageScreen::AnswerOf(pBox, message, wParam, lParam)) OnAnswer(id);
         break;
       }
-      OnClicked(id, lParam);
+      OnClicked(id);
       break;
     }
     case UIM_SHOWN:

@@ -54,7 +54,7 @@ class CMainMenuScreen : public CScreen {
 
  private:
   void AddButtons();
-  void OnClicked(int id, LPARAM lParam);
+  void OnClicked(int id);
   void OpenBox(int boxId);
   void OnAnswer(int answer);
   void OpenOnlineMode();

@@ -8,25 +8,20 @@
 #include "game/screens/ClassicScreen.h"
 
 namespace {
-template <class TScreen>
-CGameScreen* MakeScreen(int level) {
-  TScreen* screen = new (std::nothrow) TScreen(level);
-  if (screen) screen->ApplyLevel(level);
-  return screen;
-}
-
-template <>
-CGameScreen* MakeScreen<CGameScreen>(int level) {
-  CGameScreen* screen = new (std::nothrow) CGameScreen();
+CGameScreen* WithLevel(CGameScreen* screen, int level) {
   if (screen) screen->ApplyLevel(level);
   return screen;
 }
 }  // namespace
 
-CGameScreen* CGameKit::CreateScreen() { return MakeScreen<CGameScreen>(nLevel); }
+CGameScreen* CGameKit::CreateScreen() { return WithLevel(new (std::nothrow) CGameScreen(), nLevel); }
 
-CGameScreen* CClassicKit::CreateScreen() { return MakeScreen<CClassicScreen>(nLevel); }
+CGameScreen* CClassicKit::CreateScreen() { return WithLevel(new (std::nothrow) CClassicScreen(nLevel), nLevel); }
 
-CGameScreen* CChampionshipKit::CreateScreen() { return MakeScreen<CClassicScreen>(nLevel); }
+CGameScreen* CChampionshipKit::CreateScreen() {
+  return WithLevel(new (std::nothrow) CClassicScreen(nLevel), nLevel);
+}
 
-CGameScreen* CTournamentKit::CreateScreen() { return MakeScreen<CClassicScreen>(nLevel); }
+CGameScreen* CTournamentKit::CreateScreen() {
+  return WithLevel(new (std::nothrow) CClassicScreen(nLevel), nLevel);
+}
