@@ -16,11 +16,11 @@
 #include "game/model/Ball.h"
 #include "game/model/GameModel.h"
 #include "game/model/MoveRecord.h"
+#include "game/screens/BoardScreenSteps.h"
 #include "game/screens/SkinPicture.h"
 #include "game/sound/SoundEffects.h"
 #include "game/widgets/NextBar.h"
 #include "menus/ClassicLevelScreen.h"
-#include "menus/MainMenuScreen.h"
 #include "menus/OptionsClassicScreen.h"
 #include "platform/gdi.h"
 #include "platform/strings.h"
@@ -227,14 +227,6 @@ int CClassicScreen::OnCellTapped() {
   return 1;
 }
 
-void CClassicScreen::OpenMainMenu() {
-  PlayIfSoundOn(EFFECT_CLICK);
-  CMainMenuScreen* menu = g_appState.mainMenu.Replace(new (std::nothrow) CMainMenuScreen());
-  if (!menu) return;
-  if (CWidget* resume = menu->FindWidget(WIDGET_MAIN_MENU_RESUME)) resume->SetDisabled(0);
-  menu->Activate();
-}
-
 void CClassicScreen::OpenOptions() {
   if (GameTypeOfModel() == GAME_CHAMPIONSHIP) {
     if (CClassicLevelScreen* level = g_appState.levelChooser.Replace(new (std::nothrow) CClassicLevelScreen()))
@@ -249,7 +241,7 @@ void CClassicScreen::OnButton(int id) {
   CGameModel* model = Model();
   switch (id) {
     case WIDGET_MENU:
-      OpenMainMenu();
+      OpenMainMenuToResume();
       break;
     case WIDGET_HINT:
       PlayIfSoundOn(EFFECT_HINT);

@@ -30,7 +30,6 @@ class CClassicScreen : public CGameScreen {
   void AddButtons(int gameType);
   void AddScoreLabels(int gameType);
   void OnButton(int id);
-  void OpenMainMenu();
   void OpenOptions();
 
   WCHAR szFontPath[260];
