@@ -2,8 +2,10 @@
 // integer expressions, loops, macros, includes), the item options, and the
 // synthesiser's pitches and mixing.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,8 +16,27 @@
 
 namespace {
 
+// A folder of this process's own, removed at exit: tests run in parallel
+// processes, and a shared file name would let one read another's script.
+struct ScriptFolder {
+  ScriptFolder() {
+    std::string pattern = ::testing::TempDir() + "/kolva-assetscript-XXXXXX";
+    if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+  }
+  ~ScriptFolder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+  std::string path;
+};
+
+const std::string& Folder() {
+  static const ScriptFolder folder;
+  return folder.path;
+}
+
 std::string WriteScript(const std::string& name, const std::string& text) {
-  std::string path = ::testing::TempDir() + "/" + name;
+  std::string path = Folder() + "/" + name;
   std::ofstream(path) << text;
   return path;
 }

@@ -44,7 +44,12 @@ bool CScoreService::Start() {
 
 void CScoreService::Stop() {
   if (listener_ == INVALID_SOCKET) return;
-  stopping_ = true;
+  {
+    // Under the lock, so that a handler about to wait for a poll answer
+    // cannot miss the wake-up and hold Stop's join for ever.
+    std::lock_guard<std::mutex> g(lock_);
+    stopping_ = true;
+  }
   changed_.notify_all();
   if (acceptThread_.joinable()) acceptThread_.join();
   for (std::thread& t : handlers_) {

@@ -94,6 +94,15 @@ class EndToEndTest : public NetrelayTest {
     return condition();
   }
 
+  // The body of the first request of a kind (44 package, 45 poll). The
+  // connect's probe is recorded too, empty, and its handler may record it
+  // after the requests that follow it.
+  std::string BodyOf(int tag) {
+    for (const scoreservice::Request& r : service_.Requests())
+      if (r.tag == tag) return r.body;
+    return "";
+  }
+
   CScoreService service_;
 };
 
@@ -121,7 +130,7 @@ TEST_F(EndToEndTest, RequestReplyDownloadAndPoll) {
   ASSERT_EQ(err, 0);
   EXPECT_EQ(t->IsPackageReady(), 1);
   ASSERT_TRUE(service_.WaitForRequests(2, 5000));
-  EXPECT_EQ(service_.Requests()[1].body, "choice=<g444>000002<2 00 18/><1>a_61;b/></g444>");
+  EXPECT_EQ(BodyOf(44), "choice=<g444>000002<2 00 18/><1>a_61;b/></g444>");
 
   t->Empty();
   LONG found = -1;
@@ -263,7 +272,7 @@ TEST_F(EndToEndTest, StopDuringAHeldPoll) {
   const auto start = std::chrono::steady_clock::now();
   t->Stop();
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-  EXPECT_EQ(service_.Requests()[1].body, "choice=<g454>0000,0000,</g454>");
+  EXPECT_EQ(BodyOf(45), "choice=<g454>0000,0000,</g454>");
   t->Release();
   PlatformClockUseVirtual(FALSE);
 }

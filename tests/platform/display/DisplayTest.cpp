@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -100,13 +101,15 @@ TEST_F(DisplayTest, SavesTheCanvasAsPng) {
   WORD* pixels = RawFrameBuffer(&info);
   ASSERT_NE(pixels, nullptr);
   for (int i = 0; i < 240 * 320; ++i) pixels[i] = 0xF800;
-  std::string path = std::string(testing::TempDir()) + "/kolva-display-test.png";
+  // Named by process: other test runs may save theirs at the same time.
+  std::string path = std::string(testing::TempDir()) + "/kolva-display-test-" + std::to_string(getpid()) + ".png";
   ASSERT_TRUE(PlatformDisplaySavePng(path.c_str()));
   FILE* f = fopen(path.c_str(), "rb");
   ASSERT_NE(f, nullptr);
   unsigned char head[24];
   ASSERT_EQ(fread(head, 1, sizeof(head), f), sizeof(head));
   fclose(f);
+  std::remove(path.c_str());
   EXPECT_EQ(head[1], 'P');
   EXPECT_EQ((head[16] << 24 | head[17] << 16 | head[18] << 8 | head[19]), 240);
   EXPECT_EQ((head[20] << 24 | head[21] << 16 | head[22] << 8 | head[23]), 320);
