@@ -132,28 +132,29 @@ void CMessageScreen::SetButtonRect(int index, int x, int y, int w, int h) {
   m_buttons[index]->SetRect(&r);
 }
 
-void CMessageScreen::SetButtonPicture(int index, CRasterImage* image, int colourKey, int alpha,
-                                      void (CPushButton::*setter)(CRasterImage*)) {
-  if (index < 0 || index >= kMaxButtons) return;
+// A plain call per setter: GCC 12's sanitizer build miscompiled a
+// pointer-to-member call on m_buttons[index] (the index went unloaded).
+CPushButton* CMessageScreen::PrepareButton(int index, CRasterImage* image, int colourKey, int alpha) {
+  if (index < 0 || index >= kMaxButtons) return nullptr;
   // A missing skin item gives a button of no size that draws nothing.
   EnsureButton(index, image ? image->GetLogicalWidth() : 0, image ? image->GetLogicalHeight() : 0);
   if (image) {
     if (colourKey != -1) image->SetColourKey(static_cast<DWORD>(colourKey));
     image->SetAlpha(alpha);
   }
-  (m_buttons[index]->*setter)(image);
+  return m_buttons[index];
 }
 
 void CMessageScreen::SetButtonImage(int index, CRasterImage* image, int colourKey, int alpha) {
-  SetButtonPicture(index, image, colourKey, alpha, &CPushButton::SetNormalImage);
+  if (CPushButton* button = PrepareButton(index, image, colourKey, alpha)) button->SetNormalImage(image);
 }
 
 void CMessageScreen::SetButtonPressedImage(int index, CRasterImage* image, int colourKey, int alpha) {
-  SetButtonPicture(index, image, colourKey, alpha, &CPushButton::SetPressedImage);
+  if (CPushButton* button = PrepareButton(index, image, colourKey, alpha)) button->SetPressedImage(image);
 }
 
 void CMessageScreen::SetButtonFocusedImage(int index, CRasterImage* image, int colourKey, int alpha) {
-  SetButtonPicture(index, image, colourKey, alpha, &CPushButton::SetFocusedImage);
+  if (CPushButton* button = PrepareButton(index, image, colourKey, alpha)) button->SetFocusedImage(image);
 }
 
 void CMessageScreen::AddOwnWidgets() {

@@ -82,8 +82,9 @@ class CMessageScreen : public CScreen {
   void EnsureLabel(const RECT& relative);
   void EnsureButton(int index, int w, int h);
   RECT ButtonLayout(int index, int w, int h) const;
-  void SetButtonPicture(int index, CRasterImage* image, int colourKey, int alpha,
-                        void (CPushButton::*setter)(CRasterImage*));
+  // The button at index, made if missing, with the picture's key and alpha
+  // set; null for an index out of range.
+  CPushButton* PrepareButton(int index, CRasterImage* image, int colourKey, int alpha);
   // Puts every widget that is not yet in a layer into its layer.
   void AddOwnWidgets();
   void StartTimeOut(CApplication* app);
