@@ -3,6 +3,8 @@
 // key colour: anything keyed there would show as magenta on the screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "framework/gfx/RasterImage.h"
 #include "framework/skin/Skin.h"
 #include "platform/resource.h"
@@ -36,6 +38,34 @@ TEST(UnkeyedPicturesTest, PlainPicturesHoldNoKeyColour) {
     for (LONG y = 0; y < image->height; ++y)
       for (LONG x = 0; x < image->width; ++x) keyed += IsKeyColour(image->GetPixel(x, y));
     EXPECT_EQ(keyed, 0) << p.skin << " " << p.name << " has pixels of the key colour";
+  }
+}
+
+// Within the faint antialiasing that a rounded edge leaves at the corner.
+bool Near(COLORREF a, COLORREF b) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= 24 && std::abs(GetGValue(a) - GetGValue(b)) <= 24 &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= 24;
+}
+
+// A plain picture with rounded corners over another one: outside its
+// rounding it shows the picture under it, not a light or dark square.
+TEST(UnkeyedPicturesTest, RoundedPlainPicturesShowWhatLiesUnderTheirCorners) {
+  struct Over {
+    const char* name;
+    const char* under;
+  };
+  const Over overs[] = {{"Tarvix", "splash"}, {"wndSplashProgressFrame", "splash"}};
+  CSkin skin;
+  ASSERT_EQ(skin.LoadFromResource(GetModuleHandleW(nullptr), 204), 1);
+  for (const Over& o : overs) {
+    CRasterImage* item = skin.GetImage(o.name);
+    CRasterImage* under = skin.GetImage(o.under);
+    POINT at{0, 0};
+    ASSERT_TRUE(item && under && skin.GetItemPosition(o.name, &at)) << o.name;
+    for (LONG cy : {LONG{0}, item->height - 1})
+      for (LONG cx : {LONG{0}, item->width - 1})
+        EXPECT_TRUE(Near(item->GetPixel(cx, cy), under->GetPixel(at.x + cx, at.y + cy)))
+            << o.name << " corner " << cx << "," << cy;
   }
 }
 
