@@ -26,7 +26,12 @@ class PollTest : public ::testing::Test {
   void TearDown() override {
     host_.running = 0;
     if (thread_.joinable()) {
-      EXPECT_TRUE(WaitFor([&] { return done_.load(); }));
+      // A loop that has not ended by now may sleep on a clock nobody moves:
+      // real time wakes it, so the join fails the test instead of hanging.
+      if (!WaitFor([&] { return done_.load(); })) {
+        ADD_FAILURE() << "the poll loop did not end";
+        PlatformClockUseVirtual(FALSE);
+      }
       thread_.join();
     }
     service_.Stop();
