@@ -2,7 +2,7 @@
 
 WaitResult WaitSocket(SOCKET s, bool forWrite, int timeoutMs) {
   if (s == INVALID_SOCKET) return WaitResult::kFailed;
-  fd_set ready, except;
+  fd_set ready{}, except{};  // zeroed: GCC sanitizer builds cannot see FD_ZERO covers them
   FD_ZERO(&ready);
   FD_ZERO(&except);
   FD_SET(s, &ready);
