@@ -95,4 +95,22 @@ TEST(UnkeyedPicturesTest, BomberNextLabelClearOfTheBoardFrame) {
   EXPECT_GT(LabelInk(bg, 112, 262, 150, 282), 20) << "the label beside the next balls";
 }
 
+// The holder's counts stand at the top right of each stack from row 277 on:
+// the background carries the holder's paper there, and BarBomb, drawn over
+// it from row 282, continues that paper without an edge of its own.
+TEST(UnkeyedPicturesTest, BomberCountsSitOnTheHolderPaper) {
+  CSkin skin;
+  ASSERT_EQ(skin.LoadFromResource(GetModuleHandleW(nullptr), 201), 1);
+  CRasterImage* bg = skin.GetImage("GameBG");
+  CRasterImage* bar = skin.GetImage("BarBomb");
+  ASSERT_TRUE(bg && bar);
+  const COLORREF paper = bg->GetPixel(60, 279);
+  EXPECT_GT(GetRValue(paper), 0xD0) << "pale paper behind the counts";
+  int off = 0;
+  for (LONG y = 278; y < 282; ++y)
+    for (LONG x = 25; x <= 110; ++x) off += !Near(bg->GetPixel(x, y), paper);
+  for (LONG x = 8; x <= 92; ++x) off += !Near(bar->GetPixel(x, 0), paper);
+  EXPECT_EQ(off, 0) << "pixels that are not paper where the counts stand";
+}
+
 }  // namespace
