@@ -85,14 +85,21 @@ int LabelInk(CRasterImage* image, LONG left, LONG top, LONG right, LONG bottom) 
 }
 
 // The "Next" label of the Bomber board stands beside the next balls, clear
-// of the board's frame that ends at row 254 just above them.
+// of the board's frame that ends at row 254 just above them, and of the
+// Dynamite controls that the screen shows over the background.
 TEST(UnkeyedPicturesTest, BomberNextLabelClearOfTheBoardFrame) {
   CSkin skin;
   ASSERT_EQ(skin.LoadFromResource(GetModuleHandleW(nullptr), 201), 1);
   CRasterImage* bg = skin.GetImage("GameBG");
   ASSERT_NE(bg, nullptr);
   EXPECT_EQ(LabelInk(bg, 150, 246, 229, 256), 0) << "label ink over the frame above the next balls";
-  EXPECT_GT(LabelInk(bg, 112, 262, 150, 282), 20) << "the label beside the next balls";
+  for (const char* control : {"bombRotate", "bombRotateHoriz"}) {
+    POINT at{0, 0};
+    LONG w = 0, h = 0;
+    ASSERT_TRUE(skin.GetItemPosition(control, &at) && skin.GetItemPixels(control, &w, &h)) << control;
+    EXPECT_EQ(LabelInk(bg, at.x, at.y, at.x + w - 1, at.y + h - 1), 0) << "label ink under " << control;
+  }
+  EXPECT_GT(LabelInk(bg, 119, 276, 152, 288), 20) << "the label beside the next balls";
 }
 
 // The holder's counts stand at the top right of each stack from row 277 on:
