@@ -91,7 +91,8 @@ int DrawTextInImage(CRasterImage* image, const RECT* rect, LPCWSTR text, UINT fo
 
       COLORREF oldText = SetTextColor(memory, textColour);
       COLORREF oldBack = SetBkColor(memory, fill);
-      RECT r{0, 0, w - 1, h - 1};
+      // DrawTextW takes the exclusive form of the inclusive w x h rectangle.
+      RECT r{0, 0, w, h};
       height = DrawTextW(memory, text, -1, &r, format);
       SetTextColor(memory, oldText);
       SetBkColor(memory, oldBack);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -73,6 +75,32 @@ TEST(TextInImageTest, RowsPastTheImageAreCut) {
   EXPECT_EQ(Count(*image, kGreen), 0);
   RECT empty{5, 5, 4, 9};
   EXPECT_EQ(DrawTextInImage(image.get(), &empty, u"x", 0, 0, kWhite, 100, 100, font), 0);
+  DeleteObject(font);
+}
+
+// The rectangle is inclusive: glyphs may use its last row and column, as
+// the same text in a larger rectangle shows them there.
+TEST(TextInImageTest, TextReachesTheLastRowAndColumnOfItsRect) {
+  HFONT font = Arial(12, 700);
+  ImagePtr tall = MakeImage(60, 30, 3, kGreen);
+  RECT big{0, 0, 59, 29};
+  DrawTextInImage(tall.get(), &big, u"Hg", 0, RGB(0, 0, 0), TEXT_NO_BACKGROUND, 100, 0, font);
+  LONG lastRow = -1, lastColumn = -1;
+  for (LONG y = 0; y < tall->height; ++y)
+    for (LONG x = 0; x < tall->width; ++x)
+      if (PhysicalPixel(*tall, x, y) != kGreen) {
+        lastRow = std::max(lastRow, y);
+        lastColumn = std::max(lastColumn, x);
+      }
+  ASSERT_GT(lastRow, 0);
+  ASSERT_GT(lastColumn, 0);
+  ImagePtr tight = MakeImage(60, 30, 3, kGreen);
+  RECT rc{0, 0, lastColumn, lastRow};
+  DrawTextInImage(tight.get(), &rc, u"Hg", 0, RGB(0, 0, 0), TEXT_NO_BACKGROUND, 100, 0, font);
+  int differing = 0;
+  for (LONG y = 0; y <= lastRow; ++y)
+    for (LONG x = 0; x <= lastColumn; ++x) differing += PhysicalPixel(*tight, x, y) != PhysicalPixel(*tall, x, y);
+  EXPECT_EQ(differing, 0);
   DeleteObject(font);
 }
 
