@@ -2,13 +2,18 @@
 
 #include <new>
 
+#include "framework/ui/PushButton.h"
+#include "framework/ui/TextLabel.h"
 #include "framework/ui/Widget.h"
 #include "game/app/AppState.h"
 #include "game/model/GameModel.h"
 #include "game/model/MoveRecord.h"
 #include "game/screens/ClassicScreen.h"
+#include "game/screens/SkinPicture.h"
 #include "game/sound/SoundEffects.h"
 #include "menus/MainMenuScreen.h"
+#include "platform/gdi.h"
+#include "platform/strings.h"
 
 int TapSelection(CGameModel* model, CMoveRecord* move) {
   if (!model || !move) return 0;
@@ -43,4 +48,27 @@ void OpenMainMenuToResume() {
   if (!menu) return;
   if (CWidget* resume = menu->FindWidget(WIDGET_MAIN_MENU_RESUME)) resume->SetDisabled(0);
   menu->Activate();
+}
+
+CPushButton* MakeSkinButton(CSkin* skin, int id, const char* normal, const char* pressed, const char* disabled,
+                            bool sizedByNormal) {
+  const SSkinPicture at = LookUpPicture(skin, normal);
+  const SSkinPicture sized = sizedByNormal ? at : LookUpPicture(skin, pressed);
+  auto* button = new (std::nothrow) CPushButton(id);
+  if (!button) return nullptr;
+  button->SetRect(at.x, at.y, at.x + sized.w, at.y + sized.h);
+  SetButtonPictures(button, skin, normal, pressed, normal, disabled);
+  return button;
+}
+
+CTextLabel* MakeNumberLabel(int id, const RECT& rect, const WCHAR* face, LONG height, LONG weight, int value) {
+  auto* label = new (std::nothrow) CTextLabel(id, 0, 0, 1, 1);
+  if (!label) return nullptr;
+  label->SetRect(&rect);
+  label->SetTextRect(rect);
+  label->CreateFont(face, height, 0, weight, 0, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0);
+  WCHAR text[16];
+  wsprintfW(text, u"%d", value);
+  label->SetText(text);
+  return label;
 }

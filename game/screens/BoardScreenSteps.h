@@ -1,9 +1,14 @@
-// Steps the Bomber and Jumper screens share around a tap on a board cell
-// and the Menu button.
+// Steps the board screens share around a tap on a board cell, the Menu
+// button and the making of their buttons and number labels.
 #pragma once
+
+#include "platform/types.h"
 
 class CGameModel;
 class CMoveRecord;
+class CPushButton;
+class CSkin;
+class CTextLabel;
 
 // What TapSelection left to the screen: a selected ball and an empty target.
 constexpr int TAP_MOVE_WANTED = -1;
@@ -19,3 +24,13 @@ int TapSelection(CGameModel* model, CMoveRecord* move);
 // Effect 10, a new main menu with its Resume button enabled, made current;
 // the game screen stays alive behind it.
 void OpenMainMenuToResume();
+
+// A push button with the skin's pictures, placed where the normal item
+// stands and sized by the pressed item (or by the normal one); null when
+// out of memory.
+CPushButton* MakeSkinButton(CSkin* skin, int id, const char* normal, const char* pressed, const char* disabled,
+                            bool sizedByNormal);
+
+// A label showing a number in its rectangle with the given font; null when
+// out of memory.
+CTextLabel* MakeNumberLabel(int id, const RECT& rect, const WCHAR* face, LONG height, LONG weight, int value);

@@ -6,7 +6,6 @@
 #include "framework/gfx/DrawSurface.h"
 #include "framework/ui/Delivery.h"
 #include "framework/ui/HotSpot.h"
-#include "framework/ui/ImageWidget.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/PushButton.h"
 #include "framework/ui/TextLabel.h"
@@ -84,43 +83,25 @@ int CBomberScreen::CHolderStock::GetBombTotal() {
   return bar ? bar->GetBombTotal() : BOMB_HOLDER_CAP;
 }
 
-CBomberScreen::CBomberScreen(int level) : pHeldBomb(nullptr), stock(this), szFontPath{}, bFontAdded(false) {
+CBomberScreen::CBomberScreen(int level) : pHeldBomb(nullptr), stock(this) {
   nLevel = level;
-  CSkin* skin = g_appState.pSkinInUse;
-  SSkinPicture background = LookUpPicture(skin, "GameBG");
-  if (auto* widget = new (std::nothrow) CImageWidget(WIDGET_GAME_BG, 0, 0, 240, 320, background.image))
-    AddWidget(0, widget);
-  AddCellWidgets();
+  AddBoardWidgets();
   if (auto* bar = new (std::nothrow) CBombBar(BOMB_BAR_X, BOMB_BAR_Y, BOMB_BAR_WIDTH, BOMB_BAR_HEIGHT)) {
     bar->SetId(WIDGET_BOMB_BAR);
     AddWidget(2, bar);
   }
-  CGameKit* kit = GetCurrentKit();
-  if (CNextBar* next = kit ? kit->CreateNextBar() : nullptr) {
-    next->SetId(WIDGET_NEXT_BAR);
-    next->SetBallCount(3);
-    AddWidget(3, next);
-  }
+  AddNextBar(3);
   AddButtons();
-  wsprintfW(szFontPath, u"%s\\Res\\%s", g_szInstallDir, u"PSTRBODN.TTF");
-  bFontAdded = AddFontResourceW(szFontPath) != 0;
+  AddScreenFont(u"PSTRBODN.TTF");
   AddLabels();
   AddRotateControls();
-}
-
-CBomberScreen::~CBomberScreen() {
-  if (bFontAdded) RemoveFontResourceW(szFontPath);
 }
 
 void CBomberScreen::AddButtons() {
   CSkin* skin = g_appState.pSkinInUse;
   for (const SButtonItems& items : BUTTONS) {
-    const SSkinPicture at = LookUpPicture(skin, items.normal);
-    const SSkinPicture sized = LookUpPicture(skin, items.pressed);
-    auto* button = new (std::nothrow) CPushButton(items.id);
+    CPushButton* button = MakeSkinButton(skin, items.id, items.normal, items.pressed, items.disabled, false);
     if (!button) continue;
-    button->SetRect(at.x, at.y, at.x + sized.w, at.y + sized.h);
-    SetButtonPictures(button, skin, items.normal, items.pressed, items.normal, items.disabled);
     button->SetDisabled(items.id == WIDGET_UNDO);
     AddWidget(3, button);
   }
@@ -132,16 +113,10 @@ void CBomberScreen::AddLabels() {
   const int ids[2] = {WIDGET_SCORE, WIDGET_BEST};
   const RECT rects[2] = {SCORE_RECT, BEST_RECT};
   for (int k = 0; k < 2; ++k) {
-    auto* label = new (std::nothrow) CTextLabel(ids[k], 0, 0, 1, 1);
+    CTextLabel* label =
+        MakeNumberLabel(ids[k], rects[k], u"PosterBodoni BT", LABEL_FONT_HEIGHT, LABEL_FONT_WEIGHT, values[k]);
     if (!label) continue;
-    label->SetRect(&rects[k]);
-    label->SetTextRect(rects[k]);
-    label->CreateFont(u"PosterBodoni BT", LABEL_FONT_HEIGHT, 0, LABEL_FONT_WEIGHT, 0, 0, 0, 0, 0, DEFAULT_CHARSET,
-                      0, 0, 0, 0);
     label->SetTextColour(LABEL_COLOUR);
-    WCHAR text[16];
-    wsprintfW(text, u"%d", values[k]);
-    label->SetText(text);
     AddWidget(4, label);
   }
 }
@@ -175,15 +150,12 @@ CStateImage* CBomberScreen::GetIndicator() const {
 }
 
 int CBomberScreen::Draw(CDrawSurface* surface) {
-  if (surface) surface->BeginDraw();
   CGameModel* model = GetGameModel();
   if (CWidget* undo = FindWidget(WIDGET_UNDO)) undo->SetDisabled(!model || !model->CanUndo());
-  CScreen::Draw(surface);
-  if (model) model->DrawBoard(surface);
-  DrawLevelIndicator(surface, nLevel);
-  if (surface) surface->EndDraw();
-  return 1;
+  return CGameScreen::Draw(surface);
 }
+
+void CBomberScreen::DrawOverBoard(CDrawSurface* surface) { DrawLevelIndicator(surface, nLevel); }
 
 int CBomberScreen::OnCellTapped() {
   CGameModel* model = GetGameModel();
@@ -326,23 +298,15 @@ void CBomberScreen::OnBombDropped(LPARAM lParam) {
 }
 
 void CBomberScreen::OnButton(int id) {
-  CGameModel* model = GetGameModel();
   switch (id) {
     case WIDGET_MENU:
       OpenMainMenuToResume();
       break;
     case WIDGET_HINT:
-      PlayIfSoundOn(EFFECT_HINT);
-      if (bGameActive && model) model->ShowHint();
+      ShowHintIfActive();
       break;
     case WIDGET_UNDO:
-      if (CWidget* undo = FindWidget(WIDGET_UNDO)) undo->SetDisabled(1);
-      if (model && pMove) {
-        if (pMove->GetSelected() != -1) model->DeselectBall(pMove->GetSelected());
-        pMove->SetSelected(-1);
-        model->UndoMove();
-      }
-      Redraw();
+      UndoLastMove();
       break;
     case WIDGET_OPTIONS:
       if (COptionsBomberScreen* options = g_appState.optionsBomber.Replace(new (std::nothrow) COptionsBomberScreen()))

@@ -20,7 +20,6 @@ constexpr int WIDGET_ROTATE_HOTSPOT = 353;
 class CBomberScreen : public CGameScreen {
  public:
   explicit CBomberScreen(int level);
-  ~CBomberScreen() override;
 
   // Undo follows CanUndo; the widgets, the board and the level indicator. 1.
   int Draw(CDrawSurface* surface) override;
@@ -61,10 +60,9 @@ class CBomberScreen : public CGameScreen {
   void OnBombDropped(LPARAM lParam);
   void TurnDynamites();
   void DrawWidgetNow(CWidget* widget);
+  void DrawOverBoard(CDrawSurface* surface) override;
 
   // The bomb being dragged; the holder keeps it until the pen-up takes it.
   CBomb* pHeldBomb;
   CHolderStock stock;
-  WCHAR szFontPath[260];
-  bool bFontAdded;
 };

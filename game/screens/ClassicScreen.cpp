@@ -30,6 +30,7 @@ namespace {
 
 constexpr DWORD BEFORE_REMOVAL_MS = 300;
 constexpr int RUN_LENGTH = 5;
+constexpr const WCHAR* SCORE_FONT = u"Arial";
 constexpr int SCORE_FONT_HEIGHT = 11;
 constexpr int SCORE_FONT_WEIGHT = 500;
 constexpr RECT SCORE_RECT = {75, 16, 97, 28};
@@ -92,51 +93,22 @@ int GameTypeOfModel() {
   return model ? model->GetGameType() : GAME_CLASSIC;
 }
 
-void SetNumber(CTextLabel* label, int value) {
-  WCHAR text[16];
-  wsprintfW(text, u"%d", value);
-  label->SetText(text);
-}
-
-CTextLabel* MakeScoreLabel(int id, const RECT& rect, int value) {
-  auto* label = new (std::nothrow) CTextLabel(id, 0, 0, 1, 1);
-  if (!label) return nullptr;
-  label->SetRect(&rect);
-  label->SetTextRect(rect);
-  label->CreateFont(u"Arial", SCORE_FONT_HEIGHT, 0, SCORE_FONT_WEIGHT, 0, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0);
-  SetNumber(label, value);
-  return label;
-}
-
 }  // namespace
 
-CClassicScreen::CClassicScreen(int level) : szFontPath{}, bFontAdded(false) {
+CClassicScreen::CClassicScreen(int level) {
   nLevel = level;
   CSkin* skin = g_appState.pSkinInUse;
   const int type = GameTypeOfModel();
 
-  SSkinPicture background = LookUpPicture(skin, "GameBG");
-  if (auto* widget = new (std::nothrow) CImageWidget(WIDGET_GAME_BG, 0, 0, 240, 320, background.image))
-    AddWidget(0, widget);
-  AddCellWidgets();
-  CGameKit* kit = GetCurrentKit();
-  if (CNextBar* bar = kit ? kit->CreateNextBar() : nullptr) {
-    bar->SetId(WIDGET_NEXT_BAR);
-    bar->SetBallCount(3);
-    AddWidget(2, bar);
-  }
+  AddBoardWidgets();
+  AddNextBar(2);
   AddButtons(type);
   SSkinPicture badge = LookUpPicture(skin, GameTypePicture(type));
   if (auto* widget = new (std::nothrow) CImageWidget(WIDGET_GAME_TYPE, badge.x, badge.y, badge.w, badge.h, badge.image))
     AddWidget(1, widget);
 
-  wsprintfW(szFontPath, u"%s\\Res\\%s", g_szInstallDir, u"ARIALN.TTF");
-  bFontAdded = AddFontResourceW(szFontPath) != 0;
+  AddScreenFont(u"ARIALN.TTF");
   AddScoreLabels(type);
-}
-
-CClassicScreen::~CClassicScreen() {
-  if (bFontAdded) RemoveFontResourceW(szFontPath);
 }
 
 void CClassicScreen::AddButtons(int gameType) {
@@ -147,12 +119,8 @@ void CClassicScreen::AddButtons(int gameType) {
     if (!normal) continue;
     const char* pressed = tournament ? items.tournPressed : items.pressed;
     const char* disabled = tournament ? items.tournDisabled : items.disabled;
-    const SSkinPicture at = LookUpPicture(skin, normal);
-    const SSkinPicture sized = items.sizedByNormal ? at : LookUpPicture(skin, pressed);
-    auto* button = new (std::nothrow) CPushButton(items.id);
+    CPushButton* button = MakeSkinButton(skin, items.id, normal, pressed, disabled, items.sizedByNormal);
     if (!button) continue;
-    button->SetRect(at.x, at.y, at.x + sized.w, at.y + sized.h);
-    SetButtonPictures(button, skin, normal, pressed, normal, disabled);
     button->SetDisabled(DisabledAtCreation(items.id, gameType));
     AddWidget(3, button);
   }
@@ -169,43 +137,27 @@ void CClassicScreen::AddScoreLabels(int gameType) {
     else
       best = model->GetBestScore(nLevel);
   }
-  if (CTextLabel* score = MakeScoreLabel(WIDGET_SCORE, SCORE_RECT, model ? model->GetScore() : 0))
+  if (CTextLabel* score = MakeNumberLabel(WIDGET_SCORE, SCORE_RECT, SCORE_FONT, SCORE_FONT_HEIGHT, SCORE_FONT_WEIGHT,
+                                          model ? model->GetScore() : 0))
     AddWidget(3, score);
-  if (CTextLabel* label = MakeScoreLabel(WIDGET_BEST, BEST_RECT, best)) AddWidget(3, label);
+  if (CTextLabel* label = MakeNumberLabel(WIDGET_BEST, BEST_RECT, SCORE_FONT, SCORE_FONT_HEIGHT, SCORE_FONT_WEIGHT, best))
+    AddWidget(3, label);
 }
 
 int CClassicScreen::Draw(CDrawSurface* surface) {
-  if (surface) surface->BeginDraw();
   CGameModel* model = Model();
   if (model && model->GetGameType() == GAME_CLASSIC)
     if (CWidget* undo = FindWidget(WIDGET_UNDO)) undo->SetDisabled(!model->CanUndo());
-  CScreen::Draw(surface);
-  if (model) model->DrawBoard(surface);
-  if (surface) surface->EndDraw();
-  return 1;
+  return CGameScreen::Draw(surface);
 }
 
 int CClassicScreen::OnCellTapped() {
   CGameModel* model = Model();
   if (!bGameActive || !model || !pMove) return 0;
-  const int selected = pMove->GetSelected();
+  const int selection = TapSelection(model, pMove);
+  if (selection != TAP_MOVE_WANTED) return selection;
   const int target = pMove->GetTarget();
-  if (selected == -1) {
-    if (!model->GetPiece(target)) return 0;
-    pMove->SetSelected(target);
-    model->SelectBall(target);
-    return 1;
-  }
-  if (model->GetPiece(target)) {
-    model->DeselectBall(selected);
-    pMove->SetSelected(-1);
-    if (target != selected) {
-      pMove->SetSelected(target);
-      model->SelectBall(target);
-    }
-    return 1;
-  }
-  model->DeselectBall(selected);
+  model->DeselectBall(pMove->GetSelected());
   if (model->IsSoundOn()) model->PlayEffectSync(EFFECT_MOVE);
   if (!model->MoveBall(pMove)) return 0;
   pMove->SetSelected(-1);
@@ -238,23 +190,15 @@ void CClassicScreen::OpenOptions() {
 }
 
 void CClassicScreen::OnButton(int id) {
-  CGameModel* model = Model();
   switch (id) {
     case WIDGET_MENU:
       OpenMainMenuToResume();
       break;
     case WIDGET_HINT:
-      PlayIfSoundOn(EFFECT_HINT);
-      if (bGameActive && model) model->ShowHint();
+      ShowHintIfActive();
       break;
     case WIDGET_UNDO:
-      if (CWidget* undo = FindWidget(WIDGET_UNDO)) undo->SetDisabled(1);
-      if (model && pMove) {
-        if (pMove->GetSelected() != -1) model->DeselectBall(pMove->GetSelected());
-        pMove->SetSelected(-1);
-        model->UndoMove();
-      }
-      Redraw();
+      UndoLastMove();
       break;
     case WIDGET_OPTIONS:
       OpenOptions();
@@ -270,9 +214,7 @@ LRESULT CClassicScreen::OnMessage(CApplication* app, UINT message, WPARAM wParam
   if (HandleCommonMessage(this, app, message, wParam, lParam, handled, COMMON_STANDARD)) return 0;
   switch (message) {
     case WM_RBUTTONDOWN:
-      BeginGame();
-      Redraw();
-      if (handled) *handled = 1;
+      RestartGame(handled);
       break;
     case WM_TIMER:
       StepPreviews(handled);

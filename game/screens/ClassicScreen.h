@@ -6,7 +6,6 @@
 #include "game/screens/GameScreen.h"
 #include "platform/types.h"
 
-constexpr int WIDGET_GAME_BG = 1;
 constexpr int WIDGET_MENU = 302;
 constexpr int WIDGET_HINT = 303;
 constexpr int WIDGET_OPTIONS = 305;
@@ -17,9 +16,6 @@ constexpr int WIDGET_MAIN_MENU_RESUME = 410;
 class CClassicScreen : public CGameScreen {
  public:
   explicit CClassicScreen(int level);
-  // Removes the screen's font again.
-  ~CClassicScreen() override;
-
   // The Undo button follows CanUndo in a Classic game; then the widgets and
   // the board. 1.
   int Draw(CDrawSurface* surface) override;
@@ -31,7 +27,4 @@ class CClassicScreen : public CGameScreen {
   void AddScoreLabels(int gameType);
   void OnButton(int id);
   void OpenOptions();
-
-  WCHAR szFontPath[260];
-  bool bFontAdded;
 };

@@ -5,6 +5,7 @@
 #include "framework/app/Application.h"
 #include "framework/gfx/DrawSurface.h"
 #include "framework/ui/Delivery.h"
+#include "framework/ui/ImageWidget.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/TextLabel.h"
 #include "game/app/AppState.h"
@@ -17,9 +18,11 @@
 #include "game/model/MoveRecord.h"
 #include "game/model/QueuedBall.h"
 #include "game/screens/GameOverScreen.h"
+#include "game/screens/SkinPicture.h"
 #include "game/sound/SoundEffects.h"
 #include "game/widgets/ClickArea.h"
 #include "game/widgets/NextBar.h"
+#include "platform/gdi.h"
 #include "platform/random.h"
 #include "platform/strings.h"
 #include "platform/timer.h"
@@ -77,7 +80,9 @@ CGameScreen::CGameScreen()
       bGameActive(0),
       bGameOver(0),
       nLevel(0),
-      view(this) {
+      view(this),
+      szFontPath{},
+      bFontAdded(false) {
   EnsureBoardPainter();
   CGameKit* kit = GetCurrentKit();
   pMove = kit ? kit->CreateMoveRecord() : new (std::nothrow) CMoveRecord();
@@ -88,15 +93,19 @@ CGameScreen::~CGameScreen() {
   if (CGameModel* model = GetGameModel(); model && model->GetGameScreen() == &view)
     model->SetGameScreen(nullptr);
   delete pMove;
+  if (bFontAdded) RemoveFontResourceW(szFontPath);
 }
 
 int CGameScreen::Draw(CDrawSurface* surface) {
   if (surface) surface->BeginDraw();
   CScreen::Draw(surface);
   if (CGameModel* model = GetGameModel()) model->DrawBoard(surface);
+  DrawOverBoard(surface);
   if (surface) surface->EndDraw();
   return 1;
 }
+
+void CGameScreen::DrawOverBoard(CDrawSurface*) {}
 
 LRESULT CGameScreen::OnMessage(CApplication*, UINT, WPARAM, LPARAM, BOOL*) { return 0; }
 
@@ -142,6 +151,50 @@ void CGameScreen::EndGame() {
     g_appState.settingsFile.SaveBestScores(type);
     over->Activate();
   }
+}
+
+void CGameScreen::AddBoardWidgets() {
+  SSkinPicture background = LookUpPicture(g_appState.pSkinInUse, "GameBG");
+  if (auto* widget = new (std::nothrow) CImageWidget(WIDGET_GAME_BG, 0, 0, 240, 320, background.image))
+    AddWidget(0, widget);
+  AddCellWidgets();
+}
+
+void CGameScreen::AddNextBar(UINT layer) {
+  CGameKit* kit = GetCurrentKit();
+  if (CNextBar* bar = kit ? kit->CreateNextBar() : nullptr) {
+    bar->SetId(WIDGET_NEXT_BAR);
+    bar->SetBallCount(3);
+    AddWidget(layer, bar);
+  }
+}
+
+void CGameScreen::AddScreenFont(const WCHAR* fileName) {
+  wsprintfW(szFontPath, u"%s\\Res\\%s", g_szInstallDir, fileName);
+  bFontAdded = AddFontResourceW(szFontPath) != 0;
+}
+
+void CGameScreen::UndoLastMove() {
+  if (CWidget* undo = FindWidget(WIDGET_UNDO)) undo->SetDisabled(1);
+  CGameModel* model = GetGameModel();
+  if (model && pMove) {
+    if (pMove->GetSelected() != -1) model->DeselectBall(pMove->GetSelected());
+    pMove->SetSelected(-1);
+    model->UndoMove();
+  }
+  Redraw();
+}
+
+void CGameScreen::ShowHintIfActive() {
+  PlayIfSoundOn(EFFECT_HINT);
+  CGameModel* model = GetGameModel();
+  if (bGameActive && model) model->ShowHint();
+}
+
+void CGameScreen::RestartGame(BOOL* handled) {
+  BeginGame();
+  Redraw();
+  if (handled) *handled = 1;
 }
 
 void CGameScreen::AddCellWidgets() {

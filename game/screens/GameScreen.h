@@ -13,6 +13,7 @@ class CMoveRecord;
 class CNextBar;
 
 constexpr int SCREEN_GAME = 1005;
+constexpr int WIDGET_GAME_BG = 1;
 constexpr UINT GAME_SCREEN_LAYERS = 8;
 // The main window's timer that jitters the next balls' position previews.
 constexpr UINT TIMER_PREVIEW = 1;
@@ -72,8 +73,23 @@ class CGameScreen : public CScreen {
   void EndGame();
 
  protected:
-  // The 81 tap areas over the board cells (ids 5000 + cell), layer 1.
-  void AddCellWidgets();
+  // The skin's game background (layer 0), then the 81 tap areas over the
+  // board cells (ids 5000 + cell), layer 1.
+  void AddBoardWidgets();
+  // The kit's next-balls bar showing three balls.
+  void AddNextBar(UINT layer);
+  // The screen's font file from the install's Res folder, removed again
+  // with the screen.
+  void AddScreenFont(const WCHAR* fileName);
+  // What Draw puts over the board before the drawing bracket closes.
+  virtual void DrawOverBoard(CDrawSurface* surface);
+  // The Undo button: it goes off, the selection is dropped, the model's
+  // last move undone and the screen redrawn.
+  void UndoLastMove();
+  // The Hint button: its effect, and the hint while a game is in play.
+  void ShowHintIfActive();
+  // A new game from the right button, redrawn.
+  void RestartGame(BOOL* handled);
   // UIM_NOTIFY with UIN_TAPPED: the move for the cell, then queued input
   // dropped; true when it was a cell's tap.
   bool HandleCellTap(WPARAM wParam, BOOL* handled);
@@ -92,7 +108,11 @@ class CGameScreen : public CScreen {
   int nLevel;
 
  private:
+  void AddCellWidgets();
+
   CGameScreenView view;
+  WCHAR szFontPath[260];
+  bool bFontAdded;
 };
 
 // The game screen in the application state, or null.

@@ -5,7 +5,6 @@
 #include "framework/app/Application.h"
 #include "framework/gfx/DrawSurface.h"
 #include "framework/ui/Delivery.h"
-#include "framework/ui/ImageWidget.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/PushButton.h"
 #include "framework/ui/TextLabel.h"
@@ -61,15 +60,8 @@ constexpr SButtonItems BUTTONS[] = {
 CDrawSurface* AppSurface() { return g_pApplication ? g_pApplication->GetSurface() : nullptr; }
 
 CTextLabel* MakeLabel(int id, const RECT& rect, LONG height, LONG weight, COLORREF colour, int value) {
-  auto* label = new (std::nothrow) CTextLabel(id, 0, 0, 1, 1);
-  if (!label) return nullptr;
-  label->SetRect(&rect);
-  label->SetTextRect(rect);
-  label->CreateFont(u"Comic Sans MS", height, 0, weight, 0, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0);
-  label->SetTextColour(colour);
-  WCHAR text[16];
-  wsprintfW(text, u"%d", value);
-  label->SetText(text);
+  CTextLabel* label = MakeNumberLabel(id, rect, u"Comic Sans MS", height, weight, value);
+  if (label) label->SetTextColour(colour);
   return label;
 }
 
@@ -89,38 +81,21 @@ bool ClipToCanvas(LONG* x, LONG* y, LONG* w, LONG* h) {
 
 }  // namespace
 
-CJumperScreen::CJumperScreen(int level) : szFontPath{}, bFontAdded(false) {
+CJumperScreen::CJumperScreen(int level) {
   nLevel = level;
-  CSkin* skin = g_appState.pSkinInUse;
-  SSkinPicture background = LookUpPicture(skin, "GameBG");
-  if (auto* widget = new (std::nothrow) CImageWidget(WIDGET_GAME_BG, 0, 0, 240, 320, background.image))
-    AddWidget(0, widget);
-  AddCellWidgets();
-  CGameKit* kit = GetCurrentKit();
-  if (CNextBar* bar = kit ? kit->CreateNextBar() : nullptr) {
-    bar->SetId(WIDGET_NEXT_BAR);
-    bar->SetBallCount(3);
-    AddWidget(2, bar);
-  }
+  AddBoardWidgets();
+  AddNextBar(2);
   AddButtons();
-  wsprintfW(szFontPath, u"%s\\Res\\%s", g_szInstallDir, u"comic.ttf");
-  bFontAdded = AddFontResourceW(szFontPath) != 0;
+  AddScreenFont(u"comic.ttf");
   AddLabels();
-}
-
-CJumperScreen::~CJumperScreen() {
-  if (bFontAdded) RemoveFontResourceW(szFontPath);
 }
 
 void CJumperScreen::AddButtons() {
   CSkin* skin = g_appState.pSkinInUse;
   for (const SButtonItems& items : BUTTONS) {
-    const SSkinPicture at = LookUpPicture(skin, items.normal);
-    const SSkinPicture sized = items.sizedByNormal ? at : LookUpPicture(skin, items.pressed);
-    auto* button = new (std::nothrow) CPushButton(items.id);
+    CPushButton* button =
+        MakeSkinButton(skin, items.id, items.normal, items.pressed, items.disabled, items.sizedByNormal);
     if (!button) continue;
-    button->SetRect(at.x, at.y, at.x + sized.w, at.y + sized.h);
-    SetButtonPictures(button, skin, items.normal, items.pressed, items.normal, items.disabled);
     button->SetDisabled(items.id == WIDGET_UNDO);
     AddWidget(3, button);
   }
@@ -172,15 +147,12 @@ bool CJumperScreen::WindowInFront() const {
 }
 
 int CJumperScreen::Draw(CDrawSurface* surface) {
-  if (surface) surface->BeginDraw();
   CGameModel* model = GetGameModel();
   if (CWidget* undo = FindWidget(WIDGET_UNDO)) undo->SetDisabled(!model || !model->CanUndo() || IsPaused());
-  CScreen::Draw(surface);
-  if (model) model->DrawBoard(surface);
-  DrawLevelIndicator(surface, nLevel);
-  if (surface) surface->EndDraw();
-  return 1;
+  return CGameScreen::Draw(surface);
 }
+
+void CJumperScreen::DrawOverBoard(CDrawSurface* surface) { DrawLevelIndicator(surface, nLevel); }
 
 void CJumperScreen::BeginGame() {
   // The restart must not leave the bounce drawing at a cell that is gone.
@@ -353,13 +325,7 @@ void CJumperScreen::OnButton(int id) {
     case WIDGET_UNDO:
       if (IsPaused()) break;
       StopPlayTimer();
-      if (CWidget* undo = FindWidget(WIDGET_UNDO)) undo->SetDisabled(1);
-      if (model && pMove) {
-        if (pMove->GetSelected() != -1) model->DeselectBall(pMove->GetSelected());
-        pMove->SetSelected(-1);
-        model->UndoMove();
-      }
-      Redraw();
+      UndoLastMove();
       StartPlayTimer();
       break;
     case WIDGET_OPTIONS:
@@ -379,9 +345,7 @@ LRESULT CJumperScreen::OnMessage(CApplication* app, UINT message, WPARAM wParam,
   if (HandleCommonMessage(this, app, message, wParam, lParam, handled, COMMON_STANDARD)) return 0;
   switch (message) {
     case WM_RBUTTONDOWN:
-      BeginGame();
-      Redraw();
-      if (handled) *handled = 1;
+      RestartGame(handled);
       break;
     case WM_TIMER:
       if (!WindowInFront()) {

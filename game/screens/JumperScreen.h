@@ -20,7 +20,6 @@ constexpr UINT PLAY_TICK_MS = 1000;
 class CJumperScreen : public CGameScreen {
  public:
   explicit CJumperScreen(int level);
-  ~CJumperScreen() override;
 
   // Undo follows CanUndo and is off while paused; the widgets, the board
   // and the level indicator. 1.
@@ -52,8 +51,7 @@ class CJumperScreen : public CGameScreen {
   void OnButton(int id);
   // Clears a selection whose ball a placement has taken off the board.
   void DropStaleSelection();
+  void DrawOverBoard(CDrawSurface* surface) override;
 
   CPlayCountdown countdown;
-  WCHAR szFontPath[260];
-  bool bFontAdded;
 };
