@@ -104,6 +104,37 @@ LONG CopyData(const std::vector<uint8_t>& data, LPBYTE out, LPDWORD size) {
   return ERROR_SUCCESS;
 }
 
+// Runs body(db, id) for the key behind the handle with the lock held; what
+// stops it earlier (no database, a bad handle) is returned instead.
+template <class Body>
+LONG OnKey(HKEY key, Body body) {
+  std::lock_guard<std::recursive_mutex> lock(CRegistryDb::Lock());
+  sqlite3* db = CRegistryDb::Connection();
+  if (!db) return ERROR_CANTOPEN;
+  int64_t id;
+  LONG rc = Resolve(db, key, &id);
+  if (rc != ERROR_SUCCESS) return rc;
+  return body(db, id);
+}
+
+// OnKey inside one write transaction: committed when body returns
+// ERROR_SUCCESS, rolled back otherwise.
+template <class Body>
+LONG WriteOnKey(HKEY key, Body body) {
+  std::lock_guard<std::recursive_mutex> lock(CRegistryDb::Lock());
+  sqlite3* db = CRegistryDb::Connection();
+  if (!db) return ERROR_CANTOPEN;
+  if (!CRegistryDb::Begin(db)) return ERROR_CANTWRITE;
+  int64_t id;
+  LONG rc = Resolve(db, key, &id);
+  if (rc == ERROR_SUCCESS) rc = body(db, id);
+  if (rc != ERROR_SUCCESS) {
+    CRegistryDb::Rollback(db);
+    return rc;
+  }
+  return CRegistryDb::Commit(db) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+}
+
 }  // namespace
 }  // namespace platform
 
@@ -113,49 +144,40 @@ using platform::CStatement;
 LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD, REGSAM, PHKEY result) {
   if (!result) return ERROR_INVALID_PARAMETER;
   *result = nullptr;
-  std::lock_guard<std::recursive_mutex> lock(CRegistryDb::Lock());
-  sqlite3* db = CRegistryDb::Connection();
-  if (!db) return ERROR_CANTOPEN;
-  int64_t id;
-  LONG rc = platform::Resolve(db, key, &id);
-  if (rc != ERROR_SUCCESS) return rc;
-  for (const std::string& part : platform::SplitPath(subKey)) {
-    id = platform::FindChild(db, id, part);
-    if (!id) return ERROR_FILE_NOT_FOUND;
-  }
-  *result = platform::NewHandle(id);
-  return ERROR_SUCCESS;
+  return platform::OnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
+    for (const std::string& part : platform::SplitPath(subKey)) {
+      id = platform::FindChild(db, id, part);
+      if (!id) return ERROR_FILE_NOT_FOUND;
+    }
+    *result = platform::NewHandle(id);
+    return ERROR_SUCCESS;
+  });
 }
 
 LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM, LPSECURITY_ATTRIBUTES,
                      PHKEY result, LPDWORD disposition) {
   if (!result) return ERROR_INVALID_PARAMETER;
   *result = nullptr;
+  // Held over the commit too: the handle is made under the same lock.
   std::lock_guard<std::recursive_mutex> lock(CRegistryDb::Lock());
-  sqlite3* db = CRegistryDb::Connection();
-  if (!db) return ERROR_CANTOPEN;
-  if (!CRegistryDb::Begin(db)) return ERROR_CANTWRITE;
-  int64_t id;
-  LONG rc = platform::Resolve(db, key, &id);
-  if (rc != ERROR_SUCCESS) {
-    CRegistryDb::Rollback(db);
-    return rc;
-  }
+  int64_t id = 0;
   bool created = false;
-  for (const std::string& part : platform::SplitPath(subKey)) {
-    int64_t child = platform::FindChild(db, id, part);
-    if (!child) {
-      CStatement ins(db, "INSERT INTO keys(parent, name, fold) VALUES (?, ?, ?)");
-      if (ins.Bind(1, id).Bind(2, part).Bind(3, platform::FoldName(part)).Step() != SQLITE_DONE) {
-        CRegistryDb::Rollback(db);
-        return ERROR_CANTWRITE;
+  LONG rc = platform::WriteOnKey(key, [&](sqlite3* db, int64_t parent) -> LONG {
+    id = parent;
+    for (const std::string& part : platform::SplitPath(subKey)) {
+      int64_t child = platform::FindChild(db, id, part);
+      if (!child) {
+        CStatement ins(db, "INSERT INTO keys(parent, name, fold) VALUES (?, ?, ?)");
+        if (ins.Bind(1, id).Bind(2, part).Bind(3, platform::FoldName(part)).Step() != SQLITE_DONE)
+          return ERROR_CANTWRITE;
+        child = sqlite3_last_insert_rowid(db);
+        created = true;
       }
-      child = sqlite3_last_insert_rowid(db);
-      created = true;
+      id = child;
     }
-    id = child;
-  }
-  if (!CRegistryDb::Commit(db)) return ERROR_CANTWRITE;
+    return ERROR_SUCCESS;
+  });
+  if (rc != ERROR_SUCCESS) return rc;
   *result = platform::NewHandle(id);
   if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
   return ERROR_SUCCESS;
@@ -170,134 +192,83 @@ LONG RegCloseKey(HKEY key) {
 
 LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD dataSize) {
   if (data && !dataSize) return ERROR_INVALID_PARAMETER;
-  std::lock_guard<std::recursive_mutex> lock(CRegistryDb::Lock());
-  sqlite3* db = CRegistryDb::Connection();
-  if (!db) return ERROR_CANTOPEN;
-  int64_t id;
-  LONG rc = platform::Resolve(db, key, &id);
-  if (rc != ERROR_SUCCESS) return rc;
-  CStatement s(db, "SELECT type, data FROM vals WHERE key = ? AND fold = ?");
-  int step = s.Bind(1, id).Bind(2, platform::FoldName(platform::ValueName(valueName))).Step();
-  if (step == SQLITE_DONE) return ERROR_FILE_NOT_FOUND;
-  if (step != SQLITE_ROW) return ERROR_CANTREAD;
-  if (type) *type = (DWORD)s.Int(0);
-  return platform::CopyData(s.Blob(1), data, dataSize);
+  return platform::OnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
+    CStatement s(db, "SELECT type, data FROM vals WHERE key = ? AND fold = ?");
+    int step = s.Bind(1, id).Bind(2, platform::FoldName(platform::ValueName(valueName))).Step();
+    if (step == SQLITE_DONE) return ERROR_FILE_NOT_FOUND;
+    if (step != SQLITE_ROW) return ERROR_CANTREAD;
+    if (type) *type = (DWORD)s.Int(0);
+    return platform::CopyData(s.Blob(1), data, dataSize);
+  });
 }
 
 LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD dataSize) {
   if ((!data && dataSize) || dataSize > platform::kMaxValueBytes) return ERROR_INVALID_PARAMETER;
-  std::lock_guard<std::recursive_mutex> lock(CRegistryDb::Lock());
-  sqlite3* db = CRegistryDb::Connection();
-  if (!db) return ERROR_CANTOPEN;
-  if (!CRegistryDb::Begin(db)) return ERROR_CANTWRITE;
-  int64_t id;
-  LONG rc = platform::Resolve(db, key, &id);
-  if (rc != ERROR_SUCCESS) {
-    CRegistryDb::Rollback(db);
-    return rc;
-  }
-  std::string name = platform::ValueName(valueName);
-  CStatement s(db,
-               "INSERT INTO vals(key, name, fold, type, data) VALUES (?, ?, ?, ?, ?)"
-               " ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data");
-  s.Bind(1, id).Bind(2, name).Bind(3, platform::FoldName(name)).Bind(4, (int64_t)type).BindBlob(5, data, dataSize);
-  if (s.Step() != SQLITE_DONE) {
-    CRegistryDb::Rollback(db);
-    return ERROR_CANTWRITE;
-  }
-  return CRegistryDb::Commit(db) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+  return platform::WriteOnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
+    std::string name = platform::ValueName(valueName);
+    CStatement s(db,
+                 "INSERT INTO vals(key, name, fold, type, data) VALUES (?, ?, ?, ?, ?)"
+                 " ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data");
+    s.Bind(1, id).Bind(2, name).Bind(3, platform::FoldName(name)).Bind(4, (int64_t)type).BindBlob(5, data, dataSize);
+    return s.Step() == SQLITE_DONE ? ERROR_SUCCESS : ERROR_CANTWRITE;
+  });
 }
 
 LONG RegDeleteValueW(HKEY key, LPCWSTR valueName) {
-  std::lock_guard<std::recursive_mutex> lock(CRegistryDb::Lock());
-  sqlite3* db = CRegistryDb::Connection();
-  if (!db) return ERROR_CANTOPEN;
-  if (!CRegistryDb::Begin(db)) return ERROR_CANTWRITE;
-  int64_t id;
-  LONG rc = platform::Resolve(db, key, &id);
-  if (rc == ERROR_SUCCESS) {
+  return platform::WriteOnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
     CStatement s(db, "DELETE FROM vals WHERE key = ? AND fold = ?");
     if (s.Bind(1, id).Bind(2, platform::FoldName(platform::ValueName(valueName))).Step() != SQLITE_DONE)
-      rc = ERROR_CANTWRITE;
-    else if (sqlite3_changes(db) == 0)
-      rc = ERROR_FILE_NOT_FOUND;
-  }
-  if (rc != ERROR_SUCCESS) {
-    CRegistryDb::Rollback(db);
-    return rc;
-  }
-  return CRegistryDb::Commit(db) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+      return ERROR_CANTWRITE;
+    return sqlite3_changes(db) == 0 ? ERROR_FILE_NOT_FOUND : ERROR_SUCCESS;
+  });
 }
 
 LONG RegDeleteKeyW(HKEY key, LPCWSTR subKey) {
-  std::lock_guard<std::recursive_mutex> lock(CRegistryDb::Lock());
-  sqlite3* db = CRegistryDb::Connection();
-  if (!db) return ERROR_CANTOPEN;
-  if (!CRegistryDb::Begin(db)) return ERROR_CANTWRITE;
-  int64_t id;
-  LONG rc = platform::Resolve(db, key, &id);
-  auto parts = platform::SplitPath(subKey);
-  for (size_t i = 0; rc == ERROR_SUCCESS && i < parts.size(); ++i) {
-    id = platform::FindChild(db, id, parts[i]);
-    if (!id) rc = ERROR_FILE_NOT_FOUND;
-  }
-  if (rc == ERROR_SUCCESS && id <= 4) rc = ERROR_ACCESS_DENIED;  // the root keys stay
-  if (rc == ERROR_SUCCESS) {
+  return platform::WriteOnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
+    for (const std::string& part : platform::SplitPath(subKey)) {
+      id = platform::FindChild(db, id, part);
+      if (!id) return ERROR_FILE_NOT_FOUND;
+    }
+    if (id <= 4) return ERROR_ACCESS_DENIED;  // the root keys stay
     const char* kSubtree = "WITH RECURSIVE sub(id) AS (SELECT ? UNION ALL"
                            " SELECT keys.id FROM keys JOIN sub ON keys.parent = sub.id) ";
     std::string delVals = std::string(kSubtree) + "DELETE FROM vals WHERE key IN sub";
     std::string delKeys = std::string(kSubtree) + "DELETE FROM keys WHERE id IN sub";
     CStatement a(db, delVals.c_str());
     CStatement b(db, delKeys.c_str());
-    if (a.Bind(1, id).Step() != SQLITE_DONE || b.Bind(1, id).Step() != SQLITE_DONE) rc = ERROR_CANTWRITE;
-  }
-  if (rc != ERROR_SUCCESS) {
-    CRegistryDb::Rollback(db);
-    return rc;
-  }
-  return CRegistryDb::Commit(db) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    if (a.Bind(1, id).Step() != SQLITE_DONE || b.Bind(1, id).Step() != SQLITE_DONE) return ERROR_CANTWRITE;
+    return ERROR_SUCCESS;
+  });
 }
 
 LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWORD, LPWSTR className,
                    LPDWORD classChars, LPFILETIME lastWrite) {
-  std::lock_guard<std::recursive_mutex> lock(CRegistryDb::Lock());
-  sqlite3* db = CRegistryDb::Connection();
-  if (!db) return ERROR_CANTOPEN;
-  int64_t id;
-  LONG rc = platform::Resolve(db, key, &id);
-  if (rc != ERROR_SUCCESS) return rc;
-  CStatement s(db, "SELECT name FROM keys WHERE parent = ? ORDER BY fold LIMIT 1 OFFSET ?");
-  int step = s.Bind(1, id).Bind(2, (int64_t)index).Step();
-  if (step == SQLITE_DONE) return ERROR_NO_MORE_ITEMS;
-  if (step != SQLITE_ROW) return ERROR_CANTREAD;
-  if (className && classChars && *classChars) className[0] = 0;
-  if (classChars) *classChars = 0;
-  if (lastWrite) *lastWrite = FILETIME{0, 0};
-  return platform::PutName(s.Text(0), name, nameChars);
+  return platform::OnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
+    CStatement s(db, "SELECT name FROM keys WHERE parent = ? ORDER BY fold LIMIT 1 OFFSET ?");
+    int step = s.Bind(1, id).Bind(2, (int64_t)index).Step();
+    if (step == SQLITE_DONE) return ERROR_NO_MORE_ITEMS;
+    if (step != SQLITE_ROW) return ERROR_CANTREAD;
+    if (className && classChars && *classChars) className[0] = 0;
+    if (classChars) *classChars = 0;
+    if (lastWrite) *lastWrite = FILETIME{0, 0};
+    return platform::PutName(s.Text(0), name, nameChars);
+  });
 }
 
 LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWORD, LPDWORD type,
                    LPBYTE data, LPDWORD dataSize) {
-  std::lock_guard<std::recursive_mutex> lock(CRegistryDb::Lock());
-  sqlite3* db = CRegistryDb::Connection();
-  if (!db) return ERROR_CANTOPEN;
-  int64_t id;
-  LONG rc = platform::Resolve(db, key, &id);
-  if (rc != ERROR_SUCCESS) return rc;
-  CStatement s(db, "SELECT name, type, data FROM vals WHERE key = ? ORDER BY fold LIMIT 1 OFFSET ?");
-  int step = s.Bind(1, id).Bind(2, (int64_t)index).Step();
-  if (step == SQLITE_DONE) return ERROR_NO_MORE_ITEMS;
-  if (step != SQLITE_ROW) return ERROR_CANTREAD;
-  rc = platform::PutName(s.Text(0), name, nameChars);
-  if (rc != ERROR_SUCCESS) return rc;
-  if (type) *type = (DWORD)s.Int(1);
-  return platform::CopyData(s.Blob(2), data, dataSize);
+  return platform::OnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
+    CStatement s(db, "SELECT name, type, data FROM vals WHERE key = ? ORDER BY fold LIMIT 1 OFFSET ?");
+    int step = s.Bind(1, id).Bind(2, (int64_t)index).Step();
+    if (step == SQLITE_DONE) return ERROR_NO_MORE_ITEMS;
+    if (step != SQLITE_ROW) return ERROR_CANTREAD;
+    LONG rc = platform::PutName(s.Text(0), name, nameChars);
+    if (rc != ERROR_SUCCESS) return rc;
+    if (type) *type = (DWORD)s.Int(1);
+    return platform::CopyData(s.Blob(2), data, dataSize);
+  });
 }
 
 LONG RegFlushKey(HKEY key) {
-  std::lock_guard<std::recursive_mutex> lock(CRegistryDb::Lock());
-  sqlite3* db = CRegistryDb::Connection();
-  if (!db) return ERROR_CANTOPEN;
-  int64_t id;
-  return platform::Resolve(db, key, &id);
+  return platform::OnKey(key, [](sqlite3*, int64_t) -> LONG { return ERROR_SUCCESS; });
 }
