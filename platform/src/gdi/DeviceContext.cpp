@@ -31,6 +31,23 @@ HDC NewContext(bool memory) {
   return ToHandle(dc);
 }
 
+// The text and background colours: setting one keeps its RGB bits and
+// returns the one before; CLR_INVALID for an unknown context.
+COLORREF SwapColour(HDC handle, COLORREF DeviceContext::*member, COLORREF colour) {
+  std::lock_guard<std::recursive_mutex> lock(Lock());
+  DeviceContext* dc = LookUpDC(handle);
+  if (!dc) return CLR_INVALID;
+  COLORREF old = dc->*member;
+  dc->*member = colour & 0x00FFFFFF;
+  return old;
+}
+
+COLORREF ReadColour(HDC handle, COLORREF DeviceContext::*member) {
+  std::lock_guard<std::recursive_mutex> lock(Lock());
+  DeviceContext* dc = LookUpDC(handle);
+  return dc ? dc->*member : CLR_INVALID;
+}
+
 }  // namespace
 
 HDC GetDC(HWND) { return NewContext(false); }
@@ -88,35 +105,13 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
   return ToHandle(previous);
 }
 
-COLORREF SetTextColor(HDC handle, COLORREF colour) {
-  std::lock_guard<std::recursive_mutex> lock(Lock());
-  DeviceContext* dc = LookUpDC(handle);
-  if (!dc) return CLR_INVALID;
-  COLORREF old = dc->textColour;
-  dc->textColour = colour & 0x00FFFFFF;
-  return old;
-}
+COLORREF SetTextColor(HDC handle, COLORREF colour) { return SwapColour(handle, &DeviceContext::textColour, colour); }
 
-COLORREF GetTextColor(HDC handle) {
-  std::lock_guard<std::recursive_mutex> lock(Lock());
-  DeviceContext* dc = LookUpDC(handle);
-  return dc ? dc->textColour : CLR_INVALID;
-}
+COLORREF GetTextColor(HDC handle) { return ReadColour(handle, &DeviceContext::textColour); }
 
-COLORREF SetBkColor(HDC handle, COLORREF colour) {
-  std::lock_guard<std::recursive_mutex> lock(Lock());
-  DeviceContext* dc = LookUpDC(handle);
-  if (!dc) return CLR_INVALID;
-  COLORREF old = dc->bkColour;
-  dc->bkColour = colour & 0x00FFFFFF;
-  return old;
-}
+COLORREF SetBkColor(HDC handle, COLORREF colour) { return SwapColour(handle, &DeviceContext::bkColour, colour); }
 
-COLORREF GetBkColor(HDC handle) {
-  std::lock_guard<std::recursive_mutex> lock(Lock());
-  DeviceContext* dc = LookUpDC(handle);
-  return dc ? dc->bkColour : CLR_INVALID;
-}
+COLORREF GetBkColor(HDC handle) { return ReadColour(handle, &DeviceContext::bkColour); }
 
 int SetBkMode(HDC handle, int mode) {
   std::lock_guard<std::recursive_mutex> lock(Lock());
