@@ -18,6 +18,7 @@
 #include "platform/device.h"
 #include "platform/time.h"
 #include "platform/window.h"
+#include "tests/support/LoopTest.h"
 
 struct Event {
   std::string who;
@@ -80,7 +81,7 @@ class CRecordingWidget : public CWidget {
   std::string name_;
 };
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public LoopTest {
  protected:
   static void SetUpTestSuite() {
     char pattern[] = "/tmp/kolva-shell-test-XXXXXX";
@@ -114,22 +115,6 @@ class ShellTest : public ::testing::Test {
     Drain();
     g_pApplication = nullptr;
     delete app_;
-  }
-
-  static void Drain() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_PAINT) ValidateRect(msg.hwnd, nullptr);
-    }
-  }
-
-  // Runs the loop until nothing is waiting (timers only when due).
-  static void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
   }
 
   static LPARAM At(int x, int y) { return MAKELPARAM(x, y); }

@@ -3,22 +3,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <string>
+#include <ostream>
 
-#include "framework/app/Application.h"
-#include "framework/app/MainWindow.h"
-#include "framework/app/WindowConfig.h"
 #include "game/app/AppState.h"
 #include "platform/audio.h"
-#include "platform/backend.h"
-#include "platform/device.h"
 #include "platform/registry.h"
-#include "platform/resource.h"
-#include "platform/time.h"
 #include "platform/window.h"
+#include "tests/support/HeadlessAppTest.h"
 
 struct Clicks {
   DWORD screen;
@@ -52,37 +45,17 @@ inline void SetRegistryClicks(Clicks c) {
   RegCloseKey(key);
 }
 
-class AppTest : public ::testing::Test {
+class AppTest : public HeadlessAppTest {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(PlatformVideoSelect("headless"));
-    PlatformAudioSelect("null");
-    PlatformClockUseVirtual(TRUE);
-  }
-
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("kolva-app-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    ASSERT_TRUE(PlatformSetDeviceRoot(root_.c_str()));
+    MakeDeviceRoot("kolva-app-");
+    if (HasFatalFailure()) return;
     SetRegistryClicks({2, 1});
     g_appState.bClicksSilenced = false;
     g_appState.dwSavedScreenClick = 0;
     g_appState.dwSavedKeyClick = 0;
-
-    WindowConfig config;
-    FillDefaultWindowConfig(&config);
-    config.className = u"AppTestClass";
-    static bool registered = false;
-    if (!registered) registered = RegisterMainClass(nullptr, &config) != 0;
-    app_ = new CApplication();
-    g_pApplication = app_;
-    app_->SetInstance(GetModuleHandleW(nullptr));
-    window_ = CreateMainWindow(app_, GetModuleHandleW(nullptr), &config, SW_SHOW);
-    ASSERT_NE(window_, nullptr);
-    ShowWindow(window_, SW_SHOW);
-    app_->SetDisplayActive(1);
+    OpenMainWindow(u"AppTestClass");
+    if (HasFatalFailure()) return;
     Drain();
     PlatformAudioTakeLog();
   }
@@ -95,24 +68,4 @@ class AppTest : public ::testing::Test {
     delete app_;
     std::filesystem::remove_all(root_);
   }
-
-  static void Drain() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_PAINT) ValidateRect(msg.hwnd, nullptr);
-    }
-  }
-
-  // Runs the loop until nothing is waiting (timers only when due).
-  static void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  }
-
-  std::filesystem::path root_;
-  CApplication* app_ = nullptr;
-  HWND window_ = nullptr;
 };

@@ -5,56 +5,29 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <string>
 
-#include "framework/app/Application.h"
-#include "framework/app/MainWindow.h"
-#include "framework/app/WindowConfig.h"
 #include "framework/ui/Messages.h"
 #include "game/app/AppState.h"
 #include "game/kits/GameKit.h"
 #include "game/model/MoveRecord.h"
 #include "game/screens/GameScreen.h"
-#include "platform/audio.h"
-#include "platform/backend.h"
-#include "platform/device.h"
 #include "platform/input.h"
-#include "platform/resource.h"
 #include "platform/time.h"
 #include "platform/window.h"
 #include "tests/game/board/BoardFixture.h"
 #include "tests/game/model/ModelFixture.h"
+#include "tests/support/HeadlessAppTest.h"
 
 template <class Kit, class Screen, int kType>
-class BoardScreenTest : public ::testing::Test {
+class BoardScreenTest : public HeadlessAppTest {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(PlatformVideoSelect("headless"));
-    PlatformAudioSelect("null");
-    PlatformClockUseVirtual(TRUE);
-  }
-
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("kolva-screen-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    ASSERT_TRUE(PlatformSetDeviceRoot(root_.c_str()));
-    WindowConfig config;
-    FillDefaultWindowConfig(&config);
-    config.className = u"BoardScreenTestClass";
-    static bool registered = false;
-    if (!registered) registered = RegisterMainClass(nullptr, &config) != 0;
-    app_ = new CApplication();
-    g_pApplication = app_;
-    app_->SetInstance(GetModuleHandleW(nullptr));
-    window_ = CreateMainWindow(app_, GetModuleHandleW(nullptr), &config, SW_SHOW);
-    ASSERT_NE(window_, nullptr);
-    ShowWindow(window_, SW_SHOW);
-    app_->SetDisplayActive(1);
+    MakeDeviceRoot("kolva-screen-");
+    if (HasFatalFailure()) return;
+    OpenMainWindow(u"BoardScreenTestClass");
+    if (HasFatalFailure()) return;
     app_->SetSurface(canvas_.Surface());
     Drain();
 
@@ -98,18 +71,6 @@ class BoardScreenTest : public ::testing::Test {
     Pump();
   }
 
-  static void Drain() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-      if (msg.message == WM_PAINT) ValidateRect(msg.hwnd, nullptr);
-  }
-  static void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  }
   // Moves the virtual clock on in steps of 10 ms, running what falls due.
   static void Run(DWORD ms) {
     for (DWORD t = 0; t < ms; t += 10) {
@@ -129,9 +90,6 @@ class BoardScreenTest : public ::testing::Test {
   }
   void Load(const Rows& rows) { LoadBoard(*model_, rows); }
 
-  std::filesystem::path root_;
-  CApplication* app_ = nullptr;
-  HWND window_ = nullptr;
   board_fixture::BoardCanvas canvas_;
   CRecordingPainter painter_;
   Kit kit_;
