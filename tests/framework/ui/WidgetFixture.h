@@ -15,21 +15,11 @@
 #include "framework/gfx/DrawSurface.h"
 #include "tests/framework/app/ShellFixture.h"
 #include "tests/framework/gfx/ImageFixture.h"
+#include "tests/support/CanvasProps.h"
 
 inline std::string Str(const RECT& r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
          std::to_string(r.bottom);
-}
-
-inline GXDisplayProperties CanvasProps() {
-  GXDisplayProperties p{};
-  p.cxWidth = 240;
-  p.cyHeight = 320;
-  p.cbxPitch = 2;
-  p.cbyPitch = 480;
-  p.cBPP = 16;
-  p.ffFormat = kfDirect565;
-  return p;
 }
 
 // Owns a stand-in frame buffer for as long as the surface lives.

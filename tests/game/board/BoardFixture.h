@@ -18,6 +18,7 @@
 #include "game/board/BoardGeometry.h"
 #include "game/board/PaintSources.h"
 #include "platform/display.h"
+#include "tests/support/CanvasProps.h"
 
 namespace board_fixture {
 
@@ -108,17 +109,6 @@ inline std::vector<BYTE> BuildContainer(const std::vector<Item>& items) {
     bytes.insert(bytes.end(), data.begin(), data.end());
   }
   return bytes;
-}
-
-inline GXDisplayProperties CanvasProps() {
-  GXDisplayProperties p{};
-  p.cxWidth = 240;
-  p.cyHeight = 320;
-  p.cbxPitch = 2;
-  p.cbyPitch = 480;
-  p.cBPP = 16;
-  p.ffFormat = kfDirect565;
-  return p;
 }
 
 // The skin in use, the paint geometry and a surface over a canvas filled
