@@ -104,6 +104,14 @@ LONG CopyData(const std::vector<uint8_t>& data, LPBYTE out, LPDWORD size) {
   return ERROR_SUCCESS;
 }
 
+// Steps a listing ordered by name to the row its bound key id and offset
+// pick: ERROR_SUCCESS on a row, ERROR_NO_MORE_ITEMS past the last one.
+LONG StepToEntry(CStatement& s, int64_t id, DWORD index) {
+  int step = s.Bind(1, id).Bind(2, (int64_t)index).Step();
+  if (step == SQLITE_DONE) return ERROR_NO_MORE_ITEMS;
+  return step == SQLITE_ROW ? ERROR_SUCCESS : ERROR_CANTREAD;
+}
+
 // Runs body(db, id) for the key behind the handle with the lock held; what
 // stops it earlier (no database, a bad handle) is returned instead.
 template <class Body>
@@ -245,9 +253,7 @@ LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWOR
                    LPDWORD classChars, LPFILETIME lastWrite) {
   return platform::OnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
     CStatement s(db, "SELECT name FROM keys WHERE parent = ? ORDER BY fold LIMIT 1 OFFSET ?");
-    int step = s.Bind(1, id).Bind(2, (int64_t)index).Step();
-    if (step == SQLITE_DONE) return ERROR_NO_MORE_ITEMS;
-    if (step != SQLITE_ROW) return ERROR_CANTREAD;
+    if (LONG rc = platform::StepToEntry(s, id, index); rc != ERROR_SUCCESS) return rc;
     if (className && classChars && *classChars) className[0] = 0;
     if (classChars) *classChars = 0;
     if (lastWrite) *lastWrite = FILETIME{0, 0};
@@ -259,10 +265,9 @@ LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWOR
                    LPBYTE data, LPDWORD dataSize) {
   return platform::OnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
     CStatement s(db, "SELECT name, type, data FROM vals WHERE key = ? ORDER BY fold LIMIT 1 OFFSET ?");
-    int step = s.Bind(1, id).Bind(2, (int64_t)index).Step();
-    if (step == SQLITE_DONE) return ERROR_NO_MORE_ITEMS;
-    if (step != SQLITE_ROW) return ERROR_CANTREAD;
-    LONG rc = platform::PutName(s.Text(0), name, nameChars);
+    LONG rc = platform::StepToEntry(s, id, index);
+    if (rc != ERROR_SUCCESS) return rc;
+    rc = platform::PutName(s.Text(0), name, nameChars);
     if (rc != ERROR_SUCCESS) return rc;
     if (type) *type = (DWORD)s.Int(1);
     return platform::CopyData(s.Blob(2), data, dataSize);
