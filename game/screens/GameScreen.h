@@ -44,7 +44,8 @@ class CGameScreen : public CScreen {
   CGameScreen();
   ~CGameScreen() override;
 
-  // The board widgets, then the model's board, in one drawing bracket. 1.
+  // The board widgets, the model's board, then DrawOverBoard, in one
+  // drawing bracket. 1.
   int Draw(CDrawSurface* surface) override;
   // Handles nothing; 0.
   LRESULT OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) override;
