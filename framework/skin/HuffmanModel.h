@@ -102,10 +102,27 @@ class CHuffmanModel {
     if (node == 1 || nodes_[node - 2].weight >= w) {
       return node - 1;
     }
-    // The answer lies in [low, low + n - 1]; halved without branches, which
-    // would guess wrong half of the time.
-    int low = 0;
-    int n = node - 1;
+    // Runs of equal weights are mostly short: gallop back from node - 2 to
+    // bound the run, then halve only that span, without branches, which
+    // would guess wrong half of the time. Invariant: nodes_[high] is
+    // lighter than w, nodes_[high - step]... are not known yet.
+    int high = node - 2;  // lighter than w
+    int step = 2;
+    int low;
+    for (;;) {
+      if (high < step) {
+        low = 0;
+        break;
+      }
+      if (nodes_[high - step].weight >= w) {
+        low = high - step + 1;
+        break;
+      }
+      high -= step;
+      step *= 2;
+    }
+    // The answer lies in [low, high]: the first index there lighter than w.
+    int n = high - low + 1;
     while (n > 1) {
       const int half = n / 2;
       low = nodes_[low + half - 1].weight >= w ? low + half : low;
