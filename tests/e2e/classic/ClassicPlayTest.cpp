@@ -10,15 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "Drive.h"
-#include "platform/imagekit.h"
+#include "Screenshot.h"
 
 namespace {
 
 // Where things are on the canvas.
-constexpr int kBoardLeft = 16;
-constexpr int kBoardTop = 50;
-constexpr int kCell = 23;
 constexpr int kClassicX = 100, kClassicY = 90;  // main menu: Classic
 constexpr int kUndoX = 120, kUndoY = 290;       // game screen: Undo
 constexpr int kHintX = 152, kHintY = 290;       // game screen: Hint
@@ -36,39 +32,15 @@ constexpr size_t kClassicPlayed = 92;
 const char* const kStartClassic = "wait 2000\ntap 100 90\nwait 500\n";
 
 std::string TapCell(int cell) {
-  return "tap " + std::to_string(kBoardLeft + kCell * (cell % 9) + kCell / 2) + " " +
-         std::to_string(kBoardTop + kCell * (cell / 9) + kCell / 2) + "\nwait 20\n";
+  return "tap " + std::to_string(CellLeft(cell) + kCell / 2) + " " + std::to_string(CellTop(cell) + kCell / 2) +
+         "\nwait 20\n";
 }
 
 std::string Tap(int x, int y) { return "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 200\n"; }
 
-struct Picture {
-  BYTE* rows = nullptr;
-  LONG width = 0;
-  LONG height = 0;
-  ~Picture() { free(rows); }
-  // Blue, green, red of a canvas pixel.
-  const BYTE* At(int x, int y) const { return rows + (height - 1 - y) * ImageKitRowBytes(width) + x * 3; }
-};
-
-bool Load(const std::string& path, Picture* picture) {
-  std::string png = ReadFile(path);
-  return !png.empty() && ImageKitDecode(png.data(), static_cast<DWORD>(png.size()), IMAGEKIT_FORMAT_PNG,
-                                        &picture->rows, &picture->width, &picture->height);
-}
-
-// A cell holds a ball when a point left or right of its centre is strongly
-// coloured or dark: the empty board is a pale, low-saturation check.
 std::vector<bool> Balls(const Picture& p) {
   std::vector<bool> balls(81, false);
-  for (int cell = 0; cell < 81; ++cell) {
-    const int cx = kBoardLeft + kCell * (cell % 9) + kCell / 2, cy = kBoardTop + kCell * (cell / 9) + kCell / 2;
-    for (int dx : {-6, 6}) {
-      const BYTE* px = p.At(cx + dx, cy);
-      const int hi = std::max({px[0], px[1], px[2]}), lo = std::min({px[0], px[1], px[2]});
-      if (hi - lo > 60 || hi < 150) balls[cell] = true;
-    }
-  }
+  for (int cell = 0; cell < 81; ++cell) balls[cell] = HasBall(p, cell);
   return balls;
 }
 

@@ -9,32 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "Drive.h"
-#include "platform/imagekit.h"
+#include "Screenshot.h"
 
 namespace {
 
 // Classic's board and next-balls bar, and the buttons used here.
-constexpr int kBoardLeft = 16, kBoardTop = 50, kCell = 23;
 constexpr int kBarLeft = 22, kBarTop = 278, kBarStep = 23;
 const char* const kStartClassic = "wait 2000\ntap 100 90\nwait 500\n";
 const char* const kUndo = "tap 120 290\nwait 1000\n";
 const char* const kMenuAndResume = "tap 218 290\nwait 500\ntap 120 245\nwait 500\n";
-
-struct Picture {
-  BYTE* rows = nullptr;
-  LONG width = 0;
-  LONG height = 0;
-  ~Picture() { free(rows); }
-  // Blue, green, red of a canvas pixel.
-  const BYTE* At(int x, int y) const { return rows + (height - 1 - y) * ImageKitRowBytes(width) + x * 3; }
-};
-
-bool Load(const std::string& path, Picture* picture) {
-  std::string png = ReadFile(path);
-  return !png.empty() && ImageKitDecode(png.data(), static_cast<DWORD>(png.size()), IMAGEKIT_FORMAT_PNG,
-                                        &picture->rows, &picture->width, &picture->height);
-}
 
 // A ball is centred in a cell-sized box, on the board and in the bar alike,
 // with the same picture: a few pixels of its body at fixed places in the box
@@ -55,19 +38,6 @@ std::vector<Look> BarLooks(const Picture& p) {
   return looks;
 }
 
-int CellLeft(int cell) { return kBoardLeft + kCell * (cell % 9); }
-int CellTop(int cell) { return kBoardTop + kCell * (cell / 9); }
-
-// The empty board is a pale, low-saturation check; a ball is strongly
-// coloured or dark beside its centre.
-bool HasBall(const Picture& p, int cell) {
-  for (int dx : {-6, 6}) {
-    const BYTE* px = p.At(CellLeft(cell) + kCell / 2 + dx, CellTop(cell) + kCell / 2);
-    const int hi = std::max({px[0], px[1], px[2]}), lo = std::min({px[0], px[1], px[2]});
-    if (hi - lo > 60 || hi < 150) return true;
-  }
-  return false;
-}
 
 std::string TapCell(int cell) {
   return "tap " + std::to_string(CellLeft(cell) + kCell / 2) + " " + std::to_string(CellTop(cell) + kCell / 2) +
