@@ -29,27 +29,6 @@ void CHuffmanModel::AddSymbol(int symbol) {
   leaf_[symbol] = static_cast<int16_t>(zero);
 }
 
-void CHuffmanModel::Swap(int i, int j) {
-  // Repoint what hangs below each node first, then exchange all but parents.
-  if (nodes_[i].isLeaf) {
-    leaf_[nodes_[i].child] = static_cast<int16_t>(j);
-  } else {
-    nodes_[nodes_[i].child].parent = static_cast<int16_t>(j);
-    nodes_[nodes_[i].child + 1].parent = static_cast<int16_t>(j);
-  }
-  if (nodes_[j].isLeaf) {
-    leaf_[nodes_[j].child] = static_cast<int16_t>(i);
-  } else {
-    nodes_[nodes_[j].child].parent = static_cast<int16_t>(i);
-    nodes_[nodes_[j].child + 1].parent = static_cast<int16_t>(i);
-  }
-  Node t = nodes_[i];
-  nodes_[i] = nodes_[j];
-  nodes_[i].parent = t.parent;
-  t.parent = nodes_[j].parent;
-  nodes_[j] = t;
-}
-
 void CHuffmanModel::Rebuild() {
   // Leaves to the top of the table with their weights halved (rounded up)...
   int j = nextFree_ - 1;

@@ -131,7 +131,27 @@ class CHuffmanModel {
     return low;
   }
 
-  void Swap(int i, int j);
+  // Inline: about one swap per symbol, so the call itself showed in profiles.
+  void Swap(int i, int j) {
+    // Repoint what hangs below each node first, then exchange all but parents.
+    if (nodes_[i].isLeaf) {
+      leaf_[nodes_[i].child] = static_cast<int16_t>(j);
+    } else {
+      nodes_[nodes_[i].child].parent = static_cast<int16_t>(j);
+      nodes_[nodes_[i].child + 1].parent = static_cast<int16_t>(j);
+    }
+    if (nodes_[j].isLeaf) {
+      leaf_[nodes_[j].child] = static_cast<int16_t>(i);
+    } else {
+      nodes_[nodes_[j].child].parent = static_cast<int16_t>(i);
+      nodes_[nodes_[j].child + 1].parent = static_cast<int16_t>(i);
+    }
+    Node t = nodes_[i];
+    nodes_[i] = nodes_[j];
+    nodes_[i].parent = t.parent;
+    t.parent = nodes_[j].parent;
+    nodes_[j] = t;
+  }
   void Rebuild();
 
   Node nodes_[kNodes];
