@@ -40,7 +40,7 @@ class CHuffmanModel {
       Rebuild();
     }
     int node = leaf_[symbol];
-    while (node != -1) {
+    while (node != 0) {
       const uint16_t w = ++nodes_[node].weight;
       const int k = FirstLighter(node, w);
       if (k != node) {
@@ -49,6 +49,7 @@ class CHuffmanModel {
       }
       node = nodes_[node].parent;
     }
+    ++nodes_[0].weight;  // the root has nothing before it to pass
   }
 
   // The same as Update(symbol), for a symbol already in the tree whose leaf
@@ -70,7 +71,7 @@ class CHuffmanModel {
         Swap(k, node);
         // The tree above has changed: on by the parent fields.
         node = nodes_[k].parent;
-        while (node != -1) {
+        while (node != 0) {
           const uint16_t v = ++nodes_[node].weight;
           const int m = FirstLighter(node, v);
           if (m != node) {
@@ -79,6 +80,7 @@ class CHuffmanModel {
           }
           node = nodes_[node].parent;
         }
+        ++nodes_[0].weight;
         return;
       }
       node = path[--level];
@@ -95,8 +97,9 @@ class CHuffmanModel {
   // where a node just raised to w moves. Mostly node itself; otherwise, as
   // weights never increase with the index, the first node lighter than w,
   // found by halving instead of stepping over a long run of equal weights.
+  // Never asked for the root (node > 0), which stays in place.
   int FirstLighter(int node, uint16_t w) const {
-    if (node == 0 || nodes_[node - 1].weight >= w) {
+    if (nodes_[node - 1].weight >= w) {
       return node;
     }
     if (node == 1 || nodes_[node - 2].weight >= w) {
