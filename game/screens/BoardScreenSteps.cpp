@@ -41,6 +41,17 @@ int TapSelection(CGameModel* model, CMoveRecord* move) {
   return TAP_MOVE_WANTED;
 }
 
+bool MoveAndCollectRuns(CGameModel* model, CMoveRecord* move, CBall** list, int* count) {
+  const int target = move->GetTarget();
+  model->DeselectBall(move->GetSelected());
+  if (model->IsSoundOn()) model->PlayEffectSync(EFFECT_MOVE);
+  if (!model->MoveBall(move)) return false;
+  move->SetSelected(-1);
+  *count = 0;
+  model->CollectRuns(target, list, count);
+  return true;
+}
+
 void OpenMainMenuToResume() {
   CGameModel* model = GetGameModel();
   if (model && model->IsSoundOn()) model->PlayEffect(EFFECT_CLICK);

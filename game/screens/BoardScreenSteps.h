@@ -4,6 +4,7 @@
 
 #include "platform/types.h"
 
+class CBall;
 class CGameModel;
 class CMoveRecord;
 class CPushButton;
@@ -20,6 +21,11 @@ constexpr int TAP_MOVE_WANTED = -1;
 // placement or a bomb cleared it) is dropped first, so the tap counts as
 // one with nothing selected.
 int TapSelection(CGameModel* model, CMoveRecord* move);
+
+// The move TapSelection asked for: the ball is deselected, the move sound
+// plays, the ball slides, and the runs through the target are collected into
+// `list`. False when the ball could not move.
+bool MoveAndCollectRuns(CGameModel* model, CMoveRecord* move, CBall** list, int* count);
 
 // Effect 10, a new main menu with its Resume button enabled, made current;
 // the game screen stays alive behind it.

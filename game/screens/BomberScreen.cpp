@@ -163,13 +163,9 @@ int CBomberScreen::OnCellTapped() {
   const int selection = TapSelection(model, pMove);
   if (selection != TAP_MOVE_WANTED) return selection;
   const int target = pMove->GetTarget();
-  model->DeselectBall(pMove->GetSelected());
-  if (model->IsSoundOn()) model->PlayEffectSync(EFFECT_MOVE);
-  if (!model->MoveBall(pMove)) return 0;
-  pMove->SetSelected(-1);
   CBall* list[COLLECT_LIST_SIZE];
   int count = 0;
-  model->CollectRuns(target, list, &count);
+  if (!MoveAndCollectRuns(model, pMove, list, &count)) return 0;
   // Runs score now; clusters score by their bonus when they win a bomb.
   model->AddScore(count);
   for (int pattern = 0; pattern < CLUSTER_PATTERNS; ++pattern) FindBombCluster(pattern, target, list, &count);
