@@ -8,8 +8,6 @@ namespace kolva {
 
 struct SdlWindow {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
   int scale = 1;
 };
 
