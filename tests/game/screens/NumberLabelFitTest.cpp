@@ -1,6 +1,5 @@
 // Every number label of the board screens shows its widest number whole
 // with the fonts that stand in for the device's.
-#include <cstring>
 #include <vector>
 
 #include "framework/ui/TextLabel.h"
@@ -11,44 +10,30 @@
 #include "game/screens/BomberScreen.h"
 #include "game/screens/ClassicScreen.h"
 #include "game/screens/JumperScreen.h"
+#include "framework/gfx/RasterImage.h"
+#include "framework/gfx/TextInImage.h"
 #include "platform/gdi.h"
 #include "tests/game/jumper/BoardScreenFixture.h"
 
 namespace {
 
-// Ink pixels of the text drawn as a label draws it: into a bitmap of its
-// text rectangle's size, the rectangle's last row and column outside the
-// text. With `unclipped` the bitmap has room all round and nothing is cut.
-int Ink(const CTextLabel& label, const WCHAR* text, bool unclipped) {
-  const RECT* r = label.GetTextRect();
-  const int w = r->right - r->left + 1, h = r->bottom - r->top + 1;
-  const int margin = unclipped ? 40 : 0;
-  const int bw = w + 2 * margin, bh = h + 2 * margin;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = bw;
-  info.bmiHeader.biHeight = bh;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-  HGDIOBJ oldFont = SelectObject(dc, label.GetFont());
-  const int stride = (bw * 3 + 3) & ~3;
-  std::memset(bits, 0xFF, static_cast<size_t>(stride) * bh);
-  SetTextColor(dc, RGB(0, 0, 0));
-  SetBkColor(dc, RGB(255, 255, 255));
-  RECT box{margin, margin, margin + w - 1, margin + h - 1};
-  DrawTextW(dc, text, -1, &box, label.GetFormat() | (unclipped ? DT_NOCLIP : 0));
+// Ink pixels of the text written as a label writes it, into its text
+// rectangle of a white image. With `room` the rectangle grows by that many
+// pixels on every side, which keeps the text's place but cuts nothing.
+int Ink(const CTextLabel& label, const WCHAR* text, LONG room) {
+  RECT r = *label.GetTextRect();
+  const LONG w = r.right - r.left + 1 + 2 * room, h = r.bottom - r.top + 1 + 2 * room;
+  CRasterImage image(nullptr, CRasterImage::kHeap, w, h, 3, 0);
+  if (!image.AllocatePixels()) return -1;
+  for (LONG y = 0; y < h; ++y)
+    for (LONG x = 0; x < w; ++x) image.SetPixel(x, y, RGB(255, 255, 255));
+  RECT box{0, 0, w - 1, h - 1};
+  DrawTextInImage(&image, &box, text, label.GetFormat(), RGB(0, 0, 0), RGB(255, 255, 255), 100, 100,
+                  label.GetFont());
   int ink = 0;
-  const auto* p = static_cast<const BYTE*>(bits);
-  for (int y = 0; y < bh; ++y)
-    for (int x = 0; x < bw; ++x) ink += p[y * stride + x * 3] != 0xFF;
-  SelectObject(dc, oldFont);
-  SelectObject(dc, oldBitmap);
-  DeleteDC(dc);
-  DeleteObject(bitmap);
+  for (LONG y = 0; y < h; ++y)
+    for (LONG x = 0; x < w; ++x) ink += image.GetPixel(x, y) != RGB(255, 255, 255);
+  image.FreePixels();
   return ink;
 }
 
@@ -62,9 +47,9 @@ void ExpectWhole(CScreen* screen, const std::vector<LabelCase>& cases) {
     auto* label = dynamic_cast<CTextLabel*>(screen->FindWidget(c.widget));
     ASSERT_NE(label, nullptr) << c.widget;
     ASSERT_NE(label->GetFont(), nullptr) << c.widget;
-    const int whole = Ink(*label, c.widest, true);
+    const int whole = Ink(*label, c.widest, 40);
     EXPECT_GT(whole, 0) << c.widget;
-    EXPECT_EQ(Ink(*label, c.widest, false), whole) << "label " << c.widget << " cuts its text";
+    EXPECT_EQ(Ink(*label, c.widest, 0), whole) << "label " << c.widget << " cuts its text";
   }
 }
 
