@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "../AudioBackend.h"
+#include "SoundDevice.h"
+#include "platform/debug.h"
 
 namespace kolva::audio {
 
@@ -133,10 +135,12 @@ class LazySdlAudio : public AudioBackend {
     if (!tried_) {
       tried_ = true;
       auto sdl = std::make_unique<SdlAudio>();
-      if (sdl->Open())
+      if (sdl->Open()) {
         device_ = std::move(sdl);
-      else
+      } else {
+        OutputDebugStringA("audio: the sound device cannot be opened; sounds are not played\n");
         device_ = CreateNullAudio();
+      }
       device_->SetVolume(volume_);
     }
     return device_.get();
@@ -147,6 +151,12 @@ class LazySdlAudio : public AudioBackend {
   std::unique_ptr<AudioBackend> device_;
 };
 
-std::unique_ptr<AudioBackend> CreateSdlAudio() { return std::make_unique<LazySdlAudio>(); }
+std::unique_ptr<AudioBackend> CreateSdlAudio() {
+  if (!HostHasSoundDevice()) {
+    OutputDebugStringA("audio: no sound device or sound server; sounds are not played\n");
+    return nullptr;
+  }
+  return std::make_unique<LazySdlAudio>();
+}
 
 }  // namespace kolva::audio
