@@ -39,6 +39,7 @@ class CEditBox : public CWidget {
   int CreateFont(LPCWSTR face, LONG height, LONG width, LONG weight, BYTE italic, BYTE underline, BYTE strikeOut,
                  LONG escapement, LONG orientation, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
                  BYTE pitchAndFamily);
+  HFONT GetFont() const { return m_font; }
   void SetMargins(int left, int right);
 
   LPCWSTR GetText() const { return m_text.c_str(); }
