@@ -49,6 +49,18 @@ int ButtonOf(Uint8 sdlButton) {
 
 int FloorDiv(long a, long b) { return static_cast<int>(a >= 0 ? a / b : -((-a + b - 1) / b)); }
 
+// Typed text reaches the foreground window as WM_CHAR, in the host's own
+// keyboard layout. Letters are left out: they come from the letter keys,
+// whose WM_KEYDOWN TranslateMessage turns into WM_CHAR already.
+void PostTypedText(const char* utf8) {
+  HWND window = GetForegroundWindow();
+  if (!window) return;
+  for (char16_t c : Utf8ToWide(utf8)) {
+    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) continue;
+    PostMessageW(window, WM_CHAR, c, 1);
+  }
+}
+
 void CloseMainWindow() {
   HWND main = FocusLastActive();
   if (!IsWindow(main)) main = nullptr;
@@ -139,8 +151,17 @@ void CSdlHost::Handle(const SDL_Event& e) {
       ToCanvas(e.motion.x, e.motion.y, &x, &y);
       PlatformInputStylusMove(x, y);
       break;
+    case SDL_TEXTINPUT:
+      PostTypedText(e.text.text);
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+      // Backspace types its character only: as a key it would minimise the
+      // game on most screens.
+      if (e.key.keysym.sym == SDLK_BACKSPACE) {
+        if (e.type == SDL_KEYDOWN) PostTypedText("\b");
+        break;
+      }
       PlatformInputKey(DeviceKeyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN, e.key.repeat != 0);
       break;
     default:
