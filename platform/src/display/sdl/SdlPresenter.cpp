@@ -21,12 +21,20 @@ DWORD CSdlPresenter::Now() { return SDL_GetTicks(); }
 void CSdlPresenter::Show(const WORD* pixels) {
   SdlWindow& w = TheSdlWindow();
   if (!w.window) return;
-  SDL_Surface* surface = SDL_GetWindowSurface(w.window);
-  if (!surface) return;
   // The window may be smaller than asked for (a tiling window manager);
   // then the largest whole factor that fits.
+  int width = 0, height = 0;
+  SDL_GetWindowSize(w.window, &width, &height);
   int scale = w.scale;
-  while (scale > 1 && (KOLVA_DISPLAY_WIDTH * scale > surface->w || KOLVA_DISPLAY_HEIGHT * scale > surface->h)) --scale;
+  while (scale > 1 && (KOLVA_DISPLAY_WIDTH * scale > width || KOLVA_DISPLAY_HEIGHT * scale > height)) --scale;
+  if (!w.scalerTried) {
+    w.scalerTried = true;
+    w.scaler = CX11Scaler::Create(w.window, KOLVA_DISPLAY_WIDTH, KOLVA_DISPLAY_HEIGHT);
+  }
+  if (w.scaler && w.scaler->Show(pixels, scale)) return;
+  w.scaler.reset();
+  SDL_Surface* surface = SDL_GetWindowSurface(w.window);
+  if (!surface) return;
   if (KOLVA_DISPLAY_WIDTH * scale > surface->w || KOLVA_DISPLAY_HEIGHT * scale > surface->h) return;
   const SDL_PixelFormat* f = surface->format;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;

@@ -88,6 +88,7 @@ bool CSdlHost::Start() {
 void CSdlHost::Stop() {
   if (!started_.exchange(false)) return;
   SdlWindow& w = TheSdlWindow();
+  w.scaler.reset();
   if (w.window) SDL_DestroyWindow(w.window);
   w = SdlWindow{};
   SDL_Quit();
