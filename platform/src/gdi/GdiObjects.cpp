@@ -1,6 +1,7 @@
 #include "gdi/GdiObjects.h"
 
 #include "gdi/FontLibrary.h"
+#include "types/ApiBoundary.h"
 
 #include <cstdlib>
 #include <unordered_set>
@@ -100,29 +101,33 @@ HGDIOBJ GetStockObject(int which) {
 }
 
 HBRUSH CreateSolidBrush(COLORREF colour) {
-  std::lock_guard<std::recursive_mutex> lock(Lock());
-  auto* b = new BrushObject();
-  b->colour = colour & 0x00FFFFFF;
-  RegisterObject(b);
-  return reinterpret_cast<HBRUSH>(ToHandle(b));
+  return platform::ApiBoundary<HBRUSH>(nullptr, [&]() -> HBRUSH {
+    std::lock_guard<std::recursive_mutex> lock(Lock());
+    auto* b = new BrushObject();
+    b->colour = colour & 0x00FFFFFF;
+    RegisterObject(b);
+    return reinterpret_cast<HBRUSH>(ToHandle(b));
+  });
 }
 
 HFONT CreateFontIndirectW(const LOGFONTW* lf) {
-  if (!lf) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
-  }
-  std::lock_guard<std::recursive_mutex> lock(Lock());
-  auto instance = ResolveFont(*lf);
-  if (!instance) {
-    SetLastError(ERROR_FILE_NOT_FOUND);
-    return nullptr;
-  }
-  auto* f = new FontObject();
-  f->logFont = *lf;
-  f->instance = std::move(instance);
-  RegisterObject(f);
-  return ToHandle(f);
+  return platform::ApiBoundary<HFONT>(nullptr, [&]() -> HFONT {
+    if (!lf) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return nullptr;
+    }
+    std::lock_guard<std::recursive_mutex> lock(Lock());
+    auto instance = ResolveFont(*lf);
+    if (!instance) {
+      SetLastError(ERROR_FILE_NOT_FOUND);
+      return nullptr;
+    }
+    auto* f = new FontObject();
+    f->logFont = *lf;
+    f->instance = std::move(instance);
+    RegisterObject(f);
+    return ToHandle(f);
+  });
 }
 
 BOOL DeleteObject(HGDIOBJ handle) {

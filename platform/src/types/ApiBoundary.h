@@ -1,0 +1,26 @@
+// The platform's C-style calls are an edge no C++ exception may pass: each
+// call, or the one place its work goes through, runs that work here. An
+// allocation failure sets the last error ERROR_NOT_ENOUGH_MEMORY, anything
+// else ERROR_GEN_FAILURE, and the call returns `failure` (FALSE, null or
+// an error code, as the call reports failures).
+#pragma once
+
+#include <new>
+
+#include "platform/types.h"
+
+namespace platform {
+
+template <class R, class Body>
+R ApiBoundary(R failure, Body&& body) noexcept {
+  try {
+    return body();
+  } catch (const std::bad_alloc&) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  } catch (...) {
+    SetLastError(ERROR_GEN_FAILURE);
+  }
+  return failure;
+}
+
+}  // namespace platform
