@@ -25,4 +25,14 @@ std::unique_ptr<AudioBackend> CreateNullAudio();
 // Null when no audio device can be opened.
 std::unique_ptr<AudioBackend> CreateSdlAudio();
 
+struct AudioBootstrap {
+  const char* name;
+  std::unique_ptr<AudioBackend> (*start)();
+};
+
+inline constexpr AudioBootstrap kAudioBackends[] = {
+    {"sdl", CreateSdlAudio},
+    {"null", CreateNullAudio},
+};
+
 }  // namespace kolva::audio
