@@ -2,8 +2,11 @@
 // call, or the one place its work goes through, runs that work here. An
 // allocation failure sets the last error ERROR_NOT_ENOUGH_MEMORY, anything
 // else ERROR_GEN_FAILURE, and the call returns `failure` (FALSE, null or
-// an error code, as the call reports failures).
+// an error code, as the call reports failures). Only a thread's exit
+// (ExitThread unwinds the stack) passes through.
 #pragma once
+
+#include <cxxabi.h>
 
 #include <new>
 
@@ -12,9 +15,11 @@
 namespace platform {
 
 template <class R, class Body>
-R ApiBoundary(R failure, Body&& body) noexcept {
+R ApiBoundary(R failure, Body&& body) {
   try {
     return body();
+  } catch (abi::__forced_unwind&) {
+    throw;  // a thread's exit unwinding through the call, not an error
   } catch (const std::bad_alloc&) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
   } catch (...) {
