@@ -138,9 +138,7 @@ void CMainMenuScreen::OpenBox(int boxId) {
   pBox->Activate();
 }
 
-void CMainMenuScreen::OpenOnlineMode() {
-  Show(g_appState.onlineMode.NewScreen());
-}
+void CMainMenuScreen::OpenOnlineMode() { Show(g_appState.onlineMode.NewScreen()); }
 
 void CMainMenuScreen::OnAnswer(int answer) {
   const int boxId = pBox->GetId();

@@ -304,8 +304,7 @@ void CBomberScreen::OnButton(int id) {
       UndoLastMove();
       break;
     case WIDGET_OPTIONS:
-      if (CScreen* options = g_appState.optionsBomber.NewScreen())
-        options->Activate();
+      if (CScreen* options = g_appState.optionsBomber.NewScreen()) options->Activate();
       break;
     case WIDGET_ROTATE_BUTTON:
       DeliverToWidget(FindWidget(WIDGET_ROTATE_INDICATOR), this, UIM_STATE_ECHO, 0, 0, nullptr, nullptr);

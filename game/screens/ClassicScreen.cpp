@@ -175,12 +175,10 @@ int CClassicScreen::OnCellTapped() {
 
 void CClassicScreen::OpenOptions() {
   if (GameTypeOfModel() == GAME_CHAMPIONSHIP) {
-    if (CScreen* level = g_appState.levelChooser.NewScreen())
-      level->Activate();
+    if (CScreen* level = g_appState.levelChooser.NewScreen()) level->Activate();
     return;
   }
-  if (CScreen* options = g_appState.optionsClassic.NewScreen())
-    options->Activate();
+  if (CScreen* options = g_appState.optionsClassic.NewScreen()) options->Activate();
 }
 
 void CClassicScreen::OnButton(int id) {

@@ -328,8 +328,7 @@ void CJumperScreen::OnButton(int id) {
       StartPlayTimer();
       break;
     case WIDGET_OPTIONS:
-      if (CScreen* options = g_appState.optionsJumper.NewScreen())
-        options->Activate();
+      if (CScreen* options = g_appState.optionsJumper.NewScreen()) options->Activate();
       break;
     default:
       break;

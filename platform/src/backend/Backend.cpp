@@ -97,6 +97,4 @@ const char* PlatformBackendError(void) {
   return g_error.c_str();
 }
 
-namespace kolva {
-
-}  // namespace kolva
+namespace kolva {}  // namespace kolva

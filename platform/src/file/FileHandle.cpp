@@ -42,10 +42,17 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWO
     bool write = access & (GENERIC_WRITE | GENERIC_ALL);
     flags |= (read && write) ? O_RDWR : (write ? O_WRONLY : O_RDONLY);
     switch (creation) {
-      case CREATE_NEW: flags |= O_CREAT | O_EXCL; break;
-      case CREATE_ALWAYS: flags |= O_CREAT | O_TRUNC; break;
-      case OPEN_EXISTING: break;
-      case OPEN_ALWAYS: flags |= O_CREAT; break;
+      case CREATE_NEW:
+        flags |= O_CREAT | O_EXCL;
+        break;
+      case CREATE_ALWAYS:
+        flags |= O_CREAT | O_TRUNC;
+        break;
+      case OPEN_EXISTING:
+        break;
+      case OPEN_ALWAYS:
+        flags |= O_CREAT;
+        break;
       case TRUNCATE_EXISTING:
         if (!write) {
           SetLastError(ERROR_INVALID_PARAMETER);
@@ -57,7 +64,7 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWO
         SetLastError(ERROR_INVALID_PARAMETER);
         return INVALID_HANDLE_VALUE;
     }
-      bool existed = platform::PathExists(host);
+    bool existed = platform::PathExists(host);
     mode_t mode = (flagsAndAttributes & FILE_ATTRIBUTE_READONLY) ? 0444 : 0644;
     int fd = open(host.c_str(), flags, mode);
     if (fd < 0) {

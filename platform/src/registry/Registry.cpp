@@ -228,7 +228,11 @@ LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD, DWORD type, const BYTE* 
       CStatement s(db,
                    "INSERT INTO vals(key, name, fold, type, data) VALUES (?, ?, ?, ?, ?)"
                    " ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data");
-      s.Bind(1, id).Bind(2, name).Bind(3, platform::FoldName(name)).Bind(4, (int64_t)type).BindBlob(5, data, dataSize);
+      s.Bind(1, id)
+          .Bind(2, name)
+          .Bind(3, platform::FoldName(name))
+          .Bind(4, (int64_t)type)
+          .BindBlob(5, data, dataSize);
       return s.Step() == SQLITE_DONE ? ERROR_SUCCESS : ERROR_CANTWRITE;
     });
   });
@@ -253,8 +257,9 @@ LONG RegDeleteKeyW(HKEY key, LPCWSTR subKey) {
         if (!id) return ERROR_FILE_NOT_FOUND;
       }
       if (id <= 4) return ERROR_ACCESS_DENIED;  // the root keys stay
-      const char* kSubtree = "WITH RECURSIVE sub(id) AS (SELECT ? UNION ALL"
-                             " SELECT keys.id FROM keys JOIN sub ON keys.parent = sub.id) ";
+      const char* kSubtree =
+          "WITH RECURSIVE sub(id) AS (SELECT ? UNION ALL"
+          " SELECT keys.id FROM keys JOIN sub ON keys.parent = sub.id) ";
       std::string delVals = std::string(kSubtree) + "DELETE FROM vals WHERE key IN sub";
       std::string delKeys = std::string(kSubtree) + "DELETE FROM keys WHERE id IN sub";
       CStatement a(db, delVals.c_str());

@@ -76,8 +76,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
     WindowRecord* r = CWindowTable::Get().Add(std::move(record));
     HWND window = r->Handle();
 
-    CREATESTRUCTW cs{param, instance, menu, parent, height, width, y, x, static_cast<LONG>(style), title, className,
-                     exStyle};
+    CREATESTRUCTW cs{param, instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),
+                     title, className, exStyle};
     if (r->proc(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
       r->destroyed = true;
       return nullptr;

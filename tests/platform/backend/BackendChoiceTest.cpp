@@ -12,9 +12,9 @@ namespace {
 
 struct Case {
   const char* from;
-  const char* video;      // the --video argument
-  const char* videoEnv;   // KOLVA_VIDEO, null: unset
-  const char* audioEnv;   // KOLVA_AUDIO, null: unset
+  const char* video;     // the --video argument
+  const char* videoEnv;  // KOLVA_VIDEO, null: unset
+  const char* audioEnv;  // KOLVA_AUDIO, null: unset
   const char* expected;
 };
 

@@ -36,11 +36,12 @@ TEST_F(AllocationFailureTest, CallsReportItAsFailureWithTheLastError) {
     std::function<bool()> failed;
   };
   const Case cases[] = {
-      {"CreateDirectoryW", [] { return CreateDirectoryW(u"\\A folder with a name too long to store inline", nullptr) == FALSE; }},
+      {"CreateDirectoryW",
+       [] { return CreateDirectoryW(u"\\A folder with a name too long to store inline", nullptr) == FALSE; }},
       {"CreateFileW",
        [] {
-         return CreateFileW(u"\\A file with a name too long to store inline", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            0, nullptr) == INVALID_HANDLE_VALUE;
+         return CreateFileW(u"\\A file with a name too long to store inline", GENERIC_WRITE, 0, nullptr,
+                            CREATE_ALWAYS, 0, nullptr) == INVALID_HANDLE_VALUE;
        }},
       {"RegCreateKeyExW",
        [] {
