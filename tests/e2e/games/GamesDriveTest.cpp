@@ -104,21 +104,22 @@ TEST(GamesDriveTest, JumperRunsOutOfRoomOnTheClock) {
 // Each main-menu button opens a screen of another library, through the slot
 // the program registered, and its Back button returns to a new main menu.
 TEST(GamesDriveTest, MenuButtonsOpenTheScreensOfEveryLibrary) {
+  // Every screen's Back button stands in one place.
+  const char* const kBackButton = "181 301";
   struct Case {
     const char* name;
     const char* button;
-    const char* back;
     const char* screen;
   };
   const Case cases[] = {
-      {"online", "124 206", "120 283", "screen 1006\n"},
-      {"scoreboard", "36 292", "120 301", "screen 1011\n"},
-      {"options", "92 292", "120 303", "screen 1007\n"},
+      {"online", "124 206", "screen 1006\n"},
+      {"scoreboard", "36 292", "screen 1011\n"},
+      {"options", "92 292", "screen 1007\n"},
   };
   for (const Case& c : cases) {
     std::string device = FreshFolder(c.name);
     ASSERT_FALSE(device.empty());
-    DriveRun run = Drive(device, ToGame(c.button) + "tap " + c.back + "\nwait 200\nquit\n");
+    DriveRun run = Drive(device, ToGame(c.button) + "tap " + kBackButton + "\nwait 200\nquit\n");
     if (!StartedTheGame(run)) GTEST_SKIP() << "the program starts without the game's own screens";
     const size_t opened = run.output.find(c.screen);
     ASSERT_NE(opened, std::string::npos) << c.name << ": " << run.output;
