@@ -9,9 +9,9 @@
 
 namespace kolva::audio {
 
-class AudioBackend {
+class CAudioBackend {
  public:
-  virtual ~AudioBackend() = default;
+  virtual ~CAudioBackend() = default;
   // Starts `wave`, replacing what plays. The backend copies what it needs,
   // so the caller's image may go away as soon as this returns.
   virtual void Start(const WaveImage& wave) = 0;
@@ -21,13 +21,13 @@ class AudioBackend {
   virtual void SetVolume(uint32_t volume) = 0;
 };
 
-std::unique_ptr<AudioBackend> CreateNullAudio();
+std::unique_ptr<CAudioBackend> CreateNullAudio();
 // Null when no audio device can be opened.
-std::unique_ptr<AudioBackend> CreateSdlAudio();
+std::unique_ptr<CAudioBackend> CreateSdlAudio();
 
 struct AudioBootstrap {
   const char* name;
-  std::unique_ptr<AudioBackend> (*start)();
+  std::unique_ptr<CAudioBackend> (*start)();
 };
 
 inline constexpr AudioBootstrap kAudioBackends[] = {

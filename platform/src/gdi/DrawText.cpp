@@ -10,9 +10,9 @@ using namespace kolva::gdi;
 
 namespace {
 
-FontInstance* FontOf(DeviceContext* dc) {
+CFontInstance* FontOf(CDeviceContext* dc) {
   if (dc->font && dc->font->instance) return dc->font->instance.get();
-  FontObject* def = DefaultFont();
+  CFontObject* def = DefaultFont();
   return def->instance.get();
 }
 
@@ -21,8 +21,8 @@ struct Clip {
   bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
-void DrawLineOfText(const BitmapObject& bmp, FontInstance& font, const ShapedText& text, const TextLine& line, int x,
-                    int y, const Clip& clip, const DeviceContext& dc) {
+void DrawLineOfText(const CBitmapObject& bmp, CFontInstance& font, const ShapedText& text, const TextLine& line, int x,
+                    int y, const Clip& clip, const CDeviceContext& dc) {
   const FontMetrics& m = font.Metrics();
   if (dc.bkMode == OPAQUE) {
     RECT box{std::max<LONG>(x, clip.left), std::max<LONG>(y, clip.top), std::min<LONG>(x + line.width, clip.right),
@@ -58,12 +58,12 @@ void DrawLineOfText(const BitmapObject& bmp, FontInstance& font, const ShapedTex
 int DrawTextW(HDC handle, LPCWSTR text, int count, RECT* rc, UINT format) {
   return platform::ApiBoundary<int>(0, [&]() -> int {
     std::lock_guard<std::recursive_mutex> lock(Lock());
-    DeviceContext* dc = LookUpDC(handle);
+    CDeviceContext* dc = LookUpDC(handle);
     if (!dc || !text || !rc) {
       SetLastError(ERROR_INVALID_PARAMETER);
       return 0;
     }
-    FontInstance* font = FontOf(dc);
+    CFontInstance* font = FontOf(dc);
     if (!font) return 0;
     ShapedText shaped = DecodeText(text, count, !(format & DT_NOPREFIX));
     if (shaped.chars.empty()) {
@@ -116,12 +116,12 @@ int DrawTextW(HDC handle, LPCWSTR text, int count, RECT* rc, UINT format) {
 BOOL GetTextExtentExPointW(HDC handle, LPCWSTR text, int count, int maxExtent, LPINT fit, LPINT dx, LPSIZE size) {
   return platform::ApiBoundary<BOOL>(FALSE, [&]() -> BOOL {
     std::lock_guard<std::recursive_mutex> lock(Lock());
-    DeviceContext* dc = LookUpDC(handle);
+    CDeviceContext* dc = LookUpDC(handle);
     if (!dc || count < 0 || (count > 0 && !text) || !size) {
       SetLastError(ERROR_INVALID_PARAMETER);
       return FALSE;
     }
-    FontInstance* font = FontOf(dc);
+    CFontInstance* font = FontOf(dc);
     if (!font) return FALSE;
     int extent = 0;
     int fitted = 0;
@@ -155,12 +155,12 @@ BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, LPSIZE size) {
 
 BOOL GetTextMetricsW(HDC handle, LPTEXTMETRICW tm) {
   std::lock_guard<std::recursive_mutex> lock(Lock());
-  DeviceContext* dc = LookUpDC(handle);
+  CDeviceContext* dc = LookUpDC(handle);
   if (!dc || !tm) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  FontInstance* font = FontOf(dc);
+  CFontInstance* font = FontOf(dc);
   if (!font) return FALSE;
   const FontMetrics& m = font->Metrics();
   *tm = TEXTMETRICW{};

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kRate = 22050;
 
-class SdlAudio : public AudioBackend {
+class CSdlAudio : public CAudioBackend {
  public:
   bool Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -25,7 +25,7 @@ class SdlAudio : public AudioBackend {
     want.format = AUDIO_S16SYS;
     want.channels = 2;
     want.samples = 512;
-    want.callback = &SdlAudio::Callback;
+    want.callback = &CSdlAudio::Callback;
     want.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have_, 0);
     if (!device_) {
@@ -36,7 +36,7 @@ class SdlAudio : public AudioBackend {
     return true;
   }
 
-  ~SdlAudio() override {
+  ~CSdlAudio() override {
     if (device_) {
       SDL_CloseAudioDevice(device_);
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -87,7 +87,7 @@ class SdlAudio : public AudioBackend {
   }
 
   static void Callback(void* self, Uint8* stream, int len) {
-    static_cast<SdlAudio*>(self)->Fill(stream, len);
+    static_cast<CSdlAudio*>(self)->Fill(stream, len);
   }
 
   void Fill(Uint8* stream, int len) {
@@ -114,12 +114,12 @@ class SdlAudio : public AudioBackend {
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> CreateSdlAudio() {
+std::unique_ptr<CAudioBackend> CreateSdlAudio() {
   if (!HostHasSoundDevice()) {
     OutputDebugStringA("audio: no sound device or sound server; sounds are not played\n");
     return nullptr;
   }
-  auto audio = std::make_unique<SdlAudio>();
+  auto audio = std::make_unique<CSdlAudio>();
   if (!audio->Open()) {
     OutputDebugStringA("audio: the sound device cannot be opened; sounds are not played\n");
     return nullptr;
