@@ -34,6 +34,7 @@ constexpr StatusEntry kStatusTable[] = {
     {NET_ERR_SERVER_UNAVAILABLE, "Server not avaliable.", STATUS_FATAL},
     {NET_ERR_SERVER_ERROR, "Server unknown error.", STATUS_FATAL},
     {NET_ERR_CONNECT_FAILED, "Online game not possible.", STATUS_FATAL},
+    {NET_ERR_UNSAFE_TEXT, "A user name can't have a space before a digit.", STATUS_FATAL},
 };
 
 }  // namespace

@@ -40,6 +40,7 @@ enum : int32_t {
   NET_ERR_SERVER_UNAVAILABLE = 25,
   NET_ERR_SERVER_ERROR = 26,  // the service answered with an error tag
   NET_ERR_CONNECT_FAILED = 27,
+  NET_ERR_UNSAFE_TEXT = 28,  // the game's own: a typed text that would inject a request field
   NET_ERR_SEND_SOCKET = 102,
 };
 

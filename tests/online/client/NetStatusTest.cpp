@@ -28,6 +28,7 @@ TEST(NetStatusTest, EachCodeHasItsTextAndSeverity) {
       {25, "Server not avaliable.", STATUS_FATAL},
       {26, "Server unknown error.", STATUS_FATAL},
       {27, "Online game not possible.", STATUS_FATAL},
+      {28, "A user name can't have a space before a digit.", STATUS_FATAL},
       {0, "", STATUS_NO_TEXT},
       {14, "", STATUS_NO_TEXT},
       {102, "", STATUS_NO_TEXT},
