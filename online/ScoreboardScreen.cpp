@@ -1,0 +1,363 @@
+#include "online/ScoreboardScreen.h"
+
+#include <cstdio>
+#include <new>
+
+#include "framework/app/Application.h"
+#include "framework/gfx/DrawSurface.h"
+#include "framework/skin/Skin.h"
+#include "framework/ui/Delivery.h"
+#include "framework/ui/ImageWidget.h"
+#include "framework/ui/Messages.h"
+#include "framework/ui/PushButton.h"
+#include "framework/ui/SkinPicture.h"
+#include "framework/ui/TextLabel.h"
+#include "game/app/AppState.h"
+#include "game/app/CommonKeys.h"
+#include "game/kits/GameKit.h"
+#include "game/kits/GameType.h"
+#include "game/model/GameModel.h"
+#include "game/sound/SoundEffects.h"
+#include "platform/gdi.h"
+#include "platform/random.h"
+#include "platform/strings.h"
+#include "platform/time.h"
+
+namespace {
+
+constexpr UINT kLayers = 7;
+constexpr int kBoxCount = 13;
+constexpr int kRollPasses = 5;
+constexpr DWORD kRollSleepMs = 5;
+constexpr COLORREF kDigitColour = RGB(119, 0, 0);
+constexpr COLORREF kTextColour = RGB(74, 0, 0);
+constexpr WCHAR kDigitFace[] = u"Century Schoolbook";
+constexpr WCHAR kTextFace[] = u"Century Old Style Std";
+constexpr RECT kStatusRect{28, 266, 230, 278};
+constexpr RECT kDescriptionRect{60, 222, 180, 262};
+
+const char* const kPageTitles[] = {"scoreboardGTClassic", "scoreboardGTBomber", "scoreboardGTJumper",
+                                   "scoreboardGTOnline"};
+const char* const kLevelTitles[] = {"scoreboardBeginner", "scoreboardAdvanced", "scoreboardExpert"};
+const char* const kListTitles[] = {"scoreboardChampionship", "scoreboardTournament"};
+
+// The 13 boxes in roll order: best, last, played.
+constexpr int kRollOrder[kBoxCount] = {1406, 1407, 1408, 1409, 1410, 1426, 1427,
+                                       1428, 1429, 1430, 1416, 1417, 1418};
+
+// Shown exactly on the local panel, and exactly on the online one.
+constexpr int kLocalOnly[] = {SCOREBOARD_LEVEL_LEFT, SCOREBOARD_LEVEL_RIGHT, SCOREBOARD_LEVEL_TITLE,
+                              SCOREBOARD_BEST_CAPTION, SCOREBOARD_LAST_CAPTION, SCOREBOARD_PLAYED_CAPTION};
+constexpr int kOnlineOnly[] = {SCOREBOARD_CONNECT,   SCOREBOARD_CONNECT_IMAGE, SCOREBOARD_LIST_TITLE,
+                               SCOREBOARD_LIST_LEFT, SCOREBOARD_LIST_RIGHT,    SCOREBOARD_DESCRIPTION,
+                               SCOREBOARD_INDICATOR};
+constexpr int kOnlineButtons[] = {SCOREBOARD_CONNECT, SCOREBOARD_LIST_LEFT, SCOREBOARD_LIST_RIGHT,
+                                  SCOREBOARD_PAGE_LEFT, SCOREBOARD_PAGE_RIGHT};
+
+RECT SkinRect(const SSkinPicture& at) { return RECT{at.x, at.y, at.x + at.w, at.y + at.h}; }
+
+}  // namespace
+
+CScoreboardScreen::CScoreboardScreen()
+    : CScreen(kLayers, 1011, 0, 0, 240, 320),
+      nLevel(0),
+      bTournamentList(1),
+      nPage(0),
+      nIndicatorFrame(2),
+      anBest{},
+      anLast{},
+      anPlayed{},
+      bRollPending(1),
+      bFontAdded(false),
+      szFontPath{} {
+  if (CGameKit* kit = GetCurrentKit()) nLevel = kit->GetLevel();
+  if (nLevel < 0 || nLevel > 2) nLevel = 0;
+  if (CGameModel* model = GetGameModel()) {
+    const int type = model->GetGameType();
+    bTournamentList = type == GAME_CHAMPIONSHIP ? 0 : 1;
+    // Championship and tournament games are played with Classic rules.
+    nPage = type >= GAME_CLASSIC && type <= GAME_JUMPER ? type : 0;
+  }
+  ReadScores();
+
+  wsprintfW(szFontPath, u"%s\\Res\\%s", g_szInstallDir, u"CENSCBK.TTF");
+  bFontAdded = AddFontResourceW(szFontPath) != 0;
+
+  CSkin* skin = g_appState.menuSkin.Get();
+  if (auto* bg = new (std::nothrow) CImageWidget(SCOREBOARD_BG, RECT{0, 0, 240, 320},
+                                                 LookUpPicture(skin, "scoreboardBG").image))
+    AddWidget(0, bg);
+  AddImage(1, SCOREBOARD_PAGE_TITLE, kPageTitles[0], kPageTitles[0]);
+  AddButton(SCOREBOARD_BACK, "scoreboardBack", "scoreboardBackPushed", true, false);
+  AddButton(SCOREBOARD_PAGE_LEFT, "scoreboardGameTypeLeft", "scoreboardGameTypeLeftPushed", false, true);
+  AddButton(SCOREBOARD_PAGE_RIGHT, "scoreboardGameTypeRight", "scoreboardGameTypeRightPushed", false, true);
+  AddImage(1, SCOREBOARD_LEVEL_TITLE, kLevelTitles[0], kLevelTitles[0]);
+  AddButton(SCOREBOARD_LEVEL_LEFT, "scoreboardLevelLeft", "scoreboardLevelLeftPushed", false, true);
+  AddButton(SCOREBOARD_LEVEL_RIGHT, "scoreboardLevelRight", "scoreboardLevelRightPushed", false, true);
+  AddImage(2, SCOREBOARD_BEST_CAPTION, "scoreboardBestScore", "scoreboardBestScore");
+  AddImage(2, SCOREBOARD_LAST_CAPTION, "scoreboardLastScore", "scoreboardLastScore");
+  AddImage(2, SCOREBOARD_PLAYED_CAPTION, "scoreboardGamesPlayed", "scoreboardGamesPlayed");
+  CRasterImage* box = LookUpPicture(skin, "scoreboardScoreBox").image;
+  struct {
+    int firstId, left, top, count;
+  } const rows[] = {{SCOREBOARD_BEST_BOX, 28, 158, 5}, {SCOREBOARD_LAST_BOX, 134, 158, 5},
+                    {SCOREBOARD_PLAYED_BOX, 98, 199, 3}};
+  for (const auto& row : rows) {
+    for (int i = 0; i < row.count; ++i) {
+      const RECT rect{row.left + 16 * i, row.top, row.left + 15 + 16 * i, row.top + 15};
+      if (CTextLabel* digit = AddLabel(3, row.firstId + i, rect, kDigitFace, 11, 700, kDigitColour))
+        digit->SetBackgroundImage(box);
+    }
+  }
+  AddImage(4, SCOREBOARD_LIST_TITLE, kListTitles[0], kListTitles[0]);
+  AddImage(5, SCOREBOARD_INDICATOR, "scoreboardConIndicator0", "scoreboardConIndicator0");
+  SetShown(SCOREBOARD_INDICATOR, false);
+  AddButton(SCOREBOARD_LIST_LEFT, "scoreboardOnlineGameTypeLeft", "scoreboardOnlineGameTypeLeftPushed", false, true);
+  AddButton(SCOREBOARD_LIST_RIGHT, "scoreboardOnlineGameTypeRight", "scoreboardOnlineGameTypeRightPushed", false,
+            true);
+  AddImage(4, SCOREBOARD_CONNECT_IMAGE, "scoreboardConnectImg", "scoreboardConnectImg");
+  AddButton(SCOREBOARD_CONNECT, "scoreboardConnect", "scoreboardConnectPushed", true, true);
+  if (CTextLabel* description = AddLabel(5, SCOREBOARD_DESCRIPTION, kDescriptionRect, kTextFace, 12, 600, kTextColour)) {
+    description->SetFormat(DT_CENTER | DT_WORDBREAK);
+    description->SetText(u"Download and view best scores from Club Tarvix\u2122");
+  }
+  if (CTextLabel* status = AddLabel(4, SCOREBOARD_STATUS, kStatusRect, kTextFace, 12, 600, kTextColour))
+    status->SetFormat(DT_CENTER);
+
+  ShowGameTypeTitle(nPage);
+  ShowLevelTitle(nLevel);
+  SetCounterDigits(SCOREBOARD_BEST_BOX, anBest[nPage][nLevel], 0);
+  SetCounterDigits(SCOREBOARD_LAST_BOX, anLast[nPage][nLevel], 0);
+  SetCounterDigits(SCOREBOARD_PLAYED_BOX, anPlayed[nPage], 1);
+  ShowListTitle(bTournamentList);
+  StepConnectionIndicator();
+  ShowOnlinePanel(0);
+}
+
+CScoreboardScreen::~CScoreboardScreen() {
+  if (bFontAdded) RemoveFontResourceW(szFontPath);
+}
+
+void CScoreboardScreen::ReadScores() {
+  CSettingsFile& settings = g_appState.settingsFile;
+  for (int type = GAME_CLASSIC; type <= GAME_BOMBER; ++type) {
+    for (int level = 0; level < 3; ++level) {
+      anBest[type][level] = settings.ReadBestScore(type, level);
+      anLast[type][level] = settings.ReadLastScore(type, level);
+    }
+  }
+  for (int type = GAME_CLASSIC; type <= GAME_JUMPER; ++type) anPlayed[type] = settings.ReadGamesPlayed(type);
+  // Jumper shows one best, the highest of its levels, on every level, and
+  // as its "last" score the best of the level the screen started with.
+  unsigned int highest = 0;
+  for (int level = 0; level < 3; ++level) {
+    const auto best = static_cast<unsigned int>(settings.ReadBestScore(GAME_JUMPER, level));
+    if (best > highest) highest = best;
+  }
+  const int startBest = settings.ReadBestScore(GAME_JUMPER, nLevel);
+  for (int level = 0; level < 3; ++level) {
+    anBest[GAME_JUMPER][level] = static_cast<int>(highest);
+    anLast[GAME_JUMPER][level] = startBest;
+  }
+}
+
+void CScoreboardScreen::AddImage(UINT layer, int id, const char* item, const char* placedAs) {
+  CSkin* skin = g_appState.menuSkin.Get();
+  const SSkinPicture place = LookUpPicture(skin, placedAs);
+  auto* image = new (std::nothrow) CImageWidget(id, SkinRect(place), LookUpPicture(skin, item).image);
+  if (!image) return;
+  // Rounded titles carry a key colour in their corners.
+  DWORD key = 0;
+  if (skin && skin->GetItemColourKey(placedAs, &key)) image->SetColourKey(static_cast<int>(key));
+  AddWidget(layer, image);
+}
+
+void CScoreboardScreen::AddButton(int id, const char* normal, const char* pressed, bool focusedPressed,
+                                  bool disabledSet) {
+  CSkin* skin = g_appState.menuSkin.Get();
+  auto* button = new (std::nothrow) CPushButton(id, SkinRect(LookUpPicture(skin, normal)));
+  if (!button) return;
+  SetButtonPictures(button, skin, normal, pressed, focusedPressed ? pressed : normal, disabledSet ? normal : nullptr);
+  // The online panel's buttons lie on layer 4, the others on layer 2.
+  AddWidget(id == SCOREBOARD_LIST_LEFT || id == SCOREBOARD_LIST_RIGHT || id == SCOREBOARD_CONNECT ? 4 : 2, button);
+}
+
+CTextLabel* CScoreboardScreen::AddLabel(UINT layer, int id, const RECT& rect, const WCHAR* face, LONG height,
+                                        LONG weight, COLORREF colour) {
+  auto* label = new (std::nothrow) CTextLabel(rect);
+  if (!label) return nullptr;
+  label->SetId(id);
+  label->SetTextRect(rect);
+  label->CreateFont(face, height, 0, weight, 0, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0);
+  label->SetTextColour(colour);
+  label->SetText(u"");
+  AddWidget(layer, label);
+  return label;
+}
+
+void CScoreboardScreen::SetImageOf(int id, const char* item) {
+  if (auto* image = static_cast<CImageWidget*>(FindWidget(id)))
+    image->SetImage(LookUpPicture(g_appState.menuSkin.Get(), item).image);
+}
+
+void CScoreboardScreen::SetShown(int id, bool shown) {
+  if (CWidget* widget = FindWidget(id)) widget->SetVisible(shown ? 1 : 0);
+}
+
+void CScoreboardScreen::ShowGameTypeTitle(int page) {
+  nPage = page;
+  if (page >= 0 && page <= SCOREBOARD_PAGE_ONLINE) SetImageOf(SCOREBOARD_PAGE_TITLE, kPageTitles[page]);
+}
+
+void CScoreboardScreen::ShowLevelTitle(int level) {
+  nLevel = level;
+  if (level >= 0 && level <= 2) SetImageOf(SCOREBOARD_LEVEL_TITLE, kLevelTitles[level]);
+}
+
+void CScoreboardScreen::ShowListTitle(BYTE tournamentList) {
+  bTournamentList = tournamentList;
+  SetImageOf(SCOREBOARD_LIST_TITLE, kListTitles[tournamentList ? 1 : 0]);
+}
+
+void CScoreboardScreen::ShowOnlinePanel(BYTE online) {
+  if (online) bRollPending = 0;
+  for (int id : kLocalOnly) SetShown(id, !online);
+  for (int id : kRollOrder) SetShown(id, !online);
+  for (int id : kOnlineOnly) SetShown(id, online);
+}
+
+void CScoreboardScreen::EnableOnlineButtons(BYTE disabled) {
+  for (int id : kOnlineButtons)
+    if (CWidget* widget = FindWidget(id)) widget->SetDisabled(disabled);
+}
+
+void CScoreboardScreen::SetCounterDigits(int firstBoxId, int value, BYTE threeBoxes) {
+  const int count = threeBoxes ? 3 : 5;
+  for (int i = count - 1; i >= 0; --i) {
+    WCHAR text[4];
+    wsprintfW(text, u"%d", value % 10);
+    if (auto* box = static_cast<CTextLabel*>(FindWidget(firstBoxId + i))) box->SetText(text);
+    value /= 10;
+  }
+}
+
+void CScoreboardScreen::StepConnectionIndicator() {
+  nIndicatorFrame = (nIndicatorFrame + 1) % 3;
+  char name[32];
+  std::snprintf(name, sizeof name, "scoreboardConIndicator%d", nIndicatorFrame);
+  SetImageOf(SCOREBOARD_INDICATOR, name);
+  CWidget* indicator = FindWidget(SCOREBOARD_INDICATOR);
+  CDrawSurface* surface = g_pApplication ? g_pApplication->GetSurface() : nullptr;
+  if (indicator && surface) indicator->Draw(surface);
+}
+
+void CScoreboardScreen::RollCounters(CDrawSurface* surface) {
+  CGameModel* model = GetGameModel();
+  const bool sound = model && model->IsSoundOn();
+  CWidget* background = FindWidget(SCOREBOARD_BG);
+  for (int step = 0; step < kRollPasses * kBoxCount; ++step) {
+    if (sound) model->PlayEffect(EFFECT_COUNTER_ROLL);
+    auto* box = static_cast<CTextLabel*>(FindWidget(kRollOrder[rand() % kBoxCount]));
+    if (box) surface->SetClip(*box->GetRect());
+    surface->BeginDraw();
+    if (background) background->Draw(surface);
+    WCHAR text[4];
+    wsprintfW(text, u"%d", rand() % 10);
+    if (box) {
+      box->SetText(text);
+      box->Draw(surface);
+    }
+    surface->EndDraw();
+    Sleep(kRollSleepMs);
+  }
+  if (sound) model->PlayEffect(EFFECT_COUNTER_STOP);
+  surface->ResetClip();
+  FlushInput();
+  bRollPending = 0;
+}
+
+int CScoreboardScreen::Draw(CDrawSurface* surface) {
+  if (!surface) return 1;
+  if (nPage == SCOREBOARD_PAGE_ONLINE) {
+    CScreen::Draw(surface);
+    return 1;
+  }
+  const bool levels = nPage != GAME_JUMPER;
+  for (int id : {SCOREBOARD_LEVEL_TITLE, SCOREBOARD_LEVEL_LEFT, SCOREBOARD_LEVEL_RIGHT}) SetShown(id, levels);
+  CScreen::Draw(surface);
+  if (bRollPending) RollCounters(surface);
+  SetCounterDigits(SCOREBOARD_BEST_BOX, anBest[nPage][nLevel], 0);
+  SetCounterDigits(SCOREBOARD_LAST_BOX, anLast[nPage][nLevel], 0);
+  SetCounterDigits(SCOREBOARD_PLAYED_BOX, anPlayed[nPage], 1);
+  CScreen::Draw(surface);
+  return 1;
+}
+
+void CScoreboardScreen::Redraw() {
+  if (CDrawSurface* surface = g_pApplication ? g_pApplication->GetSurface() : nullptr) Draw(surface);
+}
+
+void CScoreboardScreen::ShowPage(int page) {
+  bRollPending = 1;
+  ShowGameTypeTitle(page);
+  ShowOnlinePanel(page == SCOREBOARD_PAGE_ONLINE);
+  Redraw();
+}
+
+void CScoreboardScreen::StepLevel(int level) {
+  bRollPending = 1;
+  ShowLevelTitle(level);
+  Redraw();
+}
+
+void CScoreboardScreen::GoBack() {
+  if (CDrawSurface* surface = g_pApplication ? g_pApplication->GetSurface() : nullptr) surface->ResetClip();
+  if (CScreen* menu = g_appState.mainMenu.NewScreen()) menu->Activate();
+}
+
+LRESULT CScoreboardScreen::OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam,
+                                     BOOL* handled) {
+  if (HandleCommonMessage(this, app, message, wParam, lParam, handled, COMMON_STANDARD | COMMON_KILL_FOCUS))
+    return 0;
+  switch (message) {
+    case UIM_SHOWN:
+      EnableOnlineButtons(0);
+      if (auto* status = static_cast<CTextLabel*>(FindWidget(SCOREBOARD_STATUS))) status->SetText(u"");
+      SetImageOf(SCOREBOARD_INDICATOR, "scoreboardConIndicator0");
+      return 0;
+    case WM_RBUTTONDOWN:
+      Redraw();
+      return 0;
+    case UIM_NOTIFY:
+      break;
+    default:
+      return 0;
+  }
+  if (HIWORD(wParam) != UIN_CLICKED) return 0;
+  if (handled) *handled = 1;
+  switch (LOWORD(wParam)) {
+    case SCOREBOARD_BACK:
+      GoBack();
+      break;
+    case SCOREBOARD_PAGE_LEFT:
+      ShowPage(nPage == 0 ? SCOREBOARD_PAGE_ONLINE : nPage - 1);
+      break;
+    case SCOREBOARD_PAGE_RIGHT:
+      ShowPage((nPage + 1) % 4);
+      break;
+    case SCOREBOARD_LEVEL_LEFT:
+      StepLevel(nLevel == 0 ? 2 : nLevel - 1);
+      break;
+    case SCOREBOARD_LEVEL_RIGHT:
+      StepLevel((nLevel + 1) % 3);
+      break;
+    case SCOREBOARD_LIST_LEFT:
+    case SCOREBOARD_LIST_RIGHT:
+      ShowListTitle(!bTournamentList);
+      Redraw();
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
