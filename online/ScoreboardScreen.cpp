@@ -18,6 +18,7 @@
 #include "game/kits/GameType.h"
 #include "game/model/GameModel.h"
 #include "game/sound/SoundEffects.h"
+#include "online/OnlineWidgets.h"
 #include "platform/gdi.h"
 #include "platform/random.h"
 #include "platform/strings.h"
@@ -54,8 +55,6 @@ constexpr int kOnlineOnly[] = {SCOREBOARD_CONNECT,   SCOREBOARD_CONNECT_IMAGE, S
 constexpr int kOnlineButtons[] = {SCOREBOARD_CONNECT, SCOREBOARD_LIST_LEFT, SCOREBOARD_LIST_RIGHT,
                                   SCOREBOARD_PAGE_LEFT, SCOREBOARD_PAGE_RIGHT};
 
-RECT SkinRect(const SSkinPicture& at) { return RECT{at.x, at.y, at.x + at.w, at.y + at.h}; }
-
 }  // namespace
 
 CScoreboardScreen::CScoreboardScreen()
@@ -68,8 +67,7 @@ CScoreboardScreen::CScoreboardScreen()
       anLast{},
       anPlayed{},
       bRollPending(1),
-      bFontAdded(false),
-      szFontPath{} {
+      font(u"CENSCBK.TTF") {
   if (CGameKit* kit = GetCurrentKit()) nLevel = kit->GetLevel();
   if (nLevel < 0 || nLevel > 2) nLevel = 0;
   if (CGameModel* model = GetGameModel()) {
@@ -80,24 +78,18 @@ CScoreboardScreen::CScoreboardScreen()
   }
   ReadScores();
 
-  wsprintfW(szFontPath, u"%s\\Res\\%s", g_szInstallDir, u"CENSCBK.TTF");
-  bFontAdded = AddFontResourceW(szFontPath) != 0;
-
-  CSkin* skin = g_appState.menuSkin.Get();
-  if (auto* bg = new (std::nothrow) CImageWidget(SCOREBOARD_BG, RECT{0, 0, 240, 320},
-                                                 LookUpPicture(skin, "scoreboardBG").image))
-    AddWidget(0, bg);
-  AddImage(1, SCOREBOARD_PAGE_TITLE, kPageTitles[0], kPageTitles[0]);
-  AddButton(SCOREBOARD_BACK, "scoreboardBack", "scoreboardBackPushed", true, false);
-  AddButton(SCOREBOARD_PAGE_LEFT, "scoreboardGameTypeLeft", "scoreboardGameTypeLeftPushed", false, true);
-  AddButton(SCOREBOARD_PAGE_RIGHT, "scoreboardGameTypeRight", "scoreboardGameTypeRightPushed", false, true);
-  AddImage(1, SCOREBOARD_LEVEL_TITLE, kLevelTitles[0], kLevelTitles[0]);
-  AddButton(SCOREBOARD_LEVEL_LEFT, "scoreboardLevelLeft", "scoreboardLevelLeftPushed", false, true);
-  AddButton(SCOREBOARD_LEVEL_RIGHT, "scoreboardLevelRight", "scoreboardLevelRightPushed", false, true);
-  AddImage(2, SCOREBOARD_BEST_CAPTION, "scoreboardBestScore", "scoreboardBestScore");
-  AddImage(2, SCOREBOARD_LAST_CAPTION, "scoreboardLastScore", "scoreboardLastScore");
-  AddImage(2, SCOREBOARD_PLAYED_CAPTION, "scoreboardGamesPlayed", "scoreboardGamesPlayed");
-  CRasterImage* box = LookUpPicture(skin, "scoreboardScoreBox").image;
+  AddSkinImage(this, 0, SCOREBOARD_BG, "scoreboardBG");
+  AddSkinImage(this, 1, SCOREBOARD_PAGE_TITLE, kPageTitles[0]);
+  AddSkinButton(this, 2, SCOREBOARD_BACK, "scoreboardBack", "scoreboardBackPushed", "scoreboardBackPushed", nullptr);
+  AddArrow(2, SCOREBOARD_PAGE_LEFT, "scoreboardGameTypeLeft");
+  AddArrow(2, SCOREBOARD_PAGE_RIGHT, "scoreboardGameTypeRight");
+  AddSkinImage(this, 1, SCOREBOARD_LEVEL_TITLE, kLevelTitles[0]);
+  AddArrow(2, SCOREBOARD_LEVEL_LEFT, "scoreboardLevelLeft");
+  AddArrow(2, SCOREBOARD_LEVEL_RIGHT, "scoreboardLevelRight");
+  AddSkinImage(this, 2, SCOREBOARD_BEST_CAPTION, "scoreboardBestScore");
+  AddSkinImage(this, 2, SCOREBOARD_LAST_CAPTION, "scoreboardLastScore");
+  AddSkinImage(this, 2, SCOREBOARD_PLAYED_CAPTION, "scoreboardGamesPlayed");
+  CRasterImage* box = LookUpPicture(g_appState.menuSkin.Get(), "scoreboardScoreBox").image;
   struct {
     int firstId, left, top, count;
   } const rows[] = {{SCOREBOARD_BEST_BOX, 28, 158, 5}, {SCOREBOARD_LAST_BOX, 134, 158, 5},
@@ -105,24 +97,23 @@ CScoreboardScreen::CScoreboardScreen()
   for (const auto& row : rows) {
     for (int i = 0; i < row.count; ++i) {
       const RECT rect{row.left + 16 * i, row.top, row.left + 15 + 16 * i, row.top + 15};
-      if (CTextLabel* digit = AddLabel(3, row.firstId + i, rect, kDigitFace, 11, 700, kDigitColour))
+      if (CTextLabel* digit =
+              AddLabel(this, 3, row.firstId + i, rect, kDigitFace, 11, 700, kDigitColour, DT_CENTER | DT_VCENTER))
         digit->SetBackgroundImage(box);
     }
   }
-  AddImage(4, SCOREBOARD_LIST_TITLE, kListTitles[0], kListTitles[0]);
-  AddImage(5, SCOREBOARD_INDICATOR, "scoreboardConIndicator0", "scoreboardConIndicator0");
-  SetShown(SCOREBOARD_INDICATOR, false);
-  AddButton(SCOREBOARD_LIST_LEFT, "scoreboardOnlineGameTypeLeft", "scoreboardOnlineGameTypeLeftPushed", false, true);
-  AddButton(SCOREBOARD_LIST_RIGHT, "scoreboardOnlineGameTypeRight", "scoreboardOnlineGameTypeRightPushed", false,
-            true);
-  AddImage(4, SCOREBOARD_CONNECT_IMAGE, "scoreboardConnectImg", "scoreboardConnectImg");
-  AddButton(SCOREBOARD_CONNECT, "scoreboardConnect", "scoreboardConnectPushed", true, true);
-  if (CTextLabel* description = AddLabel(5, SCOREBOARD_DESCRIPTION, kDescriptionRect, kTextFace, 12, 600, kTextColour)) {
-    description->SetFormat(DT_CENTER | DT_WORDBREAK);
+  AddSkinImage(this, 4, SCOREBOARD_LIST_TITLE, kListTitles[0]);
+  AddSkinImage(this, 5, SCOREBOARD_INDICATOR, "scoreboardConIndicator0");
+  ShowWidget(this, SCOREBOARD_INDICATOR, false);
+  AddArrow(4, SCOREBOARD_LIST_LEFT, "scoreboardOnlineGameTypeLeft");
+  AddArrow(4, SCOREBOARD_LIST_RIGHT, "scoreboardOnlineGameTypeRight");
+  AddSkinImage(this, 4, SCOREBOARD_CONNECT_IMAGE, "scoreboardConnectImg");
+  AddSkinButton(this, 4, SCOREBOARD_CONNECT, "scoreboardConnect", "scoreboardConnectPushed",
+                "scoreboardConnectPushed", "scoreboardConnect");
+  if (CTextLabel* description = AddLabel(this, 5, SCOREBOARD_DESCRIPTION, kDescriptionRect, kTextFace, 12, 600,
+                                         kTextColour, DT_CENTER | DT_WORDBREAK))
     description->SetText(u"Download and view best scores from Club Tarvix\u2122");
-  }
-  if (CTextLabel* status = AddLabel(4, SCOREBOARD_STATUS, kStatusRect, kTextFace, 12, 600, kTextColour))
-    status->SetFormat(DT_CENTER);
+  AddLabel(this, 4, SCOREBOARD_STATUS, kStatusRect, kTextFace, 12, 600, kTextColour, DT_CENTER);
 
   ShowGameTypeTitle(nPage);
   ShowLevelTitle(nLevel);
@@ -134,8 +125,13 @@ CScoreboardScreen::CScoreboardScreen()
   ShowOnlinePanel(0);
 }
 
-CScoreboardScreen::~CScoreboardScreen() {
-  if (bFontAdded) RemoveFontResourceW(szFontPath);
+CScoreboardScreen::~CScoreboardScreen() = default;
+
+// An arrow's pictures: pressed, and the normal one when focused or disabled.
+void CScoreboardScreen::AddArrow(UINT layer, int id, const char* normal) {
+  char pressed[64];
+  std::snprintf(pressed, sizeof pressed, "%sPushed", normal);
+  AddSkinButton(this, layer, id, normal, pressed, normal, normal);
 }
 
 void CScoreboardScreen::ReadScores() {
@@ -161,69 +157,26 @@ void CScoreboardScreen::ReadScores() {
   }
 }
 
-void CScoreboardScreen::AddImage(UINT layer, int id, const char* item, const char* placedAs) {
-  CSkin* skin = g_appState.menuSkin.Get();
-  const SSkinPicture place = LookUpPicture(skin, placedAs);
-  auto* image = new (std::nothrow) CImageWidget(id, SkinRect(place), LookUpPicture(skin, item).image);
-  if (!image) return;
-  // Rounded titles carry a key colour in their corners.
-  DWORD key = 0;
-  if (skin && skin->GetItemColourKey(placedAs, &key)) image->SetColourKey(static_cast<int>(key));
-  AddWidget(layer, image);
-}
-
-void CScoreboardScreen::AddButton(int id, const char* normal, const char* pressed, bool focusedPressed,
-                                  bool disabledSet) {
-  CSkin* skin = g_appState.menuSkin.Get();
-  auto* button = new (std::nothrow) CPushButton(id, SkinRect(LookUpPicture(skin, normal)));
-  if (!button) return;
-  SetButtonPictures(button, skin, normal, pressed, focusedPressed ? pressed : normal, disabledSet ? normal : nullptr);
-  // The online panel's buttons lie on layer 4, the others on layer 2.
-  AddWidget(id == SCOREBOARD_LIST_LEFT || id == SCOREBOARD_LIST_RIGHT || id == SCOREBOARD_CONNECT ? 4 : 2, button);
-}
-
-CTextLabel* CScoreboardScreen::AddLabel(UINT layer, int id, const RECT& rect, const WCHAR* face, LONG height,
-                                        LONG weight, COLORREF colour) {
-  auto* label = new (std::nothrow) CTextLabel(rect);
-  if (!label) return nullptr;
-  label->SetId(id);
-  label->SetTextRect(rect);
-  label->CreateFont(face, height, 0, weight, 0, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0);
-  label->SetTextColour(colour);
-  label->SetText(u"");
-  AddWidget(layer, label);
-  return label;
-}
-
-void CScoreboardScreen::SetImageOf(int id, const char* item) {
-  if (auto* image = static_cast<CImageWidget*>(FindWidget(id)))
-    image->SetImage(LookUpPicture(g_appState.menuSkin.Get(), item).image);
-}
-
-void CScoreboardScreen::SetShown(int id, bool shown) {
-  if (CWidget* widget = FindWidget(id)) widget->SetVisible(shown ? 1 : 0);
-}
-
 void CScoreboardScreen::ShowGameTypeTitle(int page) {
   nPage = page;
-  if (page >= 0 && page <= SCOREBOARD_PAGE_ONLINE) SetImageOf(SCOREBOARD_PAGE_TITLE, kPageTitles[page]);
+  if (page >= 0 && page <= SCOREBOARD_PAGE_ONLINE) SetSkinImage(this, SCOREBOARD_PAGE_TITLE, kPageTitles[page]);
 }
 
 void CScoreboardScreen::ShowLevelTitle(int level) {
   nLevel = level;
-  if (level >= 0 && level <= 2) SetImageOf(SCOREBOARD_LEVEL_TITLE, kLevelTitles[level]);
+  if (level >= 0 && level <= 2) SetSkinImage(this, SCOREBOARD_LEVEL_TITLE, kLevelTitles[level]);
 }
 
 void CScoreboardScreen::ShowListTitle(BYTE tournamentList) {
   bTournamentList = tournamentList;
-  SetImageOf(SCOREBOARD_LIST_TITLE, kListTitles[tournamentList ? 1 : 0]);
+  SetSkinImage(this, SCOREBOARD_LIST_TITLE, kListTitles[tournamentList ? 1 : 0]);
 }
 
 void CScoreboardScreen::ShowOnlinePanel(BYTE online) {
   if (online) bRollPending = 0;
-  for (int id : kLocalOnly) SetShown(id, !online);
-  for (int id : kRollOrder) SetShown(id, !online);
-  for (int id : kOnlineOnly) SetShown(id, online);
+  for (int id : kLocalOnly) ShowWidget(this, id, !online);
+  for (int id : kRollOrder) ShowWidget(this, id, !online);
+  for (int id : kOnlineOnly) ShowWidget(this, id, online);
 }
 
 void CScoreboardScreen::EnableOnlineButtons(BYTE disabled) {
@@ -245,7 +198,7 @@ void CScoreboardScreen::StepConnectionIndicator() {
   nIndicatorFrame = (nIndicatorFrame + 1) % 3;
   char name[32];
   std::snprintf(name, sizeof name, "scoreboardConIndicator%d", nIndicatorFrame);
-  SetImageOf(SCOREBOARD_INDICATOR, name);
+  SetSkinImage(this, SCOREBOARD_INDICATOR, name);
   CWidget* indicator = FindWidget(SCOREBOARD_INDICATOR);
   CDrawSurface* surface = g_pApplication ? g_pApplication->GetSurface() : nullptr;
   if (indicator && surface) indicator->Draw(surface);
@@ -283,7 +236,7 @@ int CScoreboardScreen::Draw(CDrawSurface* surface) {
     return 1;
   }
   const bool levels = nPage != GAME_JUMPER;
-  for (int id : {SCOREBOARD_LEVEL_TITLE, SCOREBOARD_LEVEL_LEFT, SCOREBOARD_LEVEL_RIGHT}) SetShown(id, levels);
+  for (int id : {SCOREBOARD_LEVEL_TITLE, SCOREBOARD_LEVEL_LEFT, SCOREBOARD_LEVEL_RIGHT}) ShowWidget(this, id, levels);
   CScreen::Draw(surface);
   if (bRollPending) RollCounters(surface);
   SetCounterDigits(SCOREBOARD_BEST_BOX, anBest[nPage][nLevel], 0);
@@ -293,21 +246,17 @@ int CScoreboardScreen::Draw(CDrawSurface* surface) {
   return 1;
 }
 
-void CScoreboardScreen::Redraw() {
-  if (CDrawSurface* surface = g_pApplication ? g_pApplication->GetSurface() : nullptr) Draw(surface);
-}
-
 void CScoreboardScreen::ShowPage(int page) {
   bRollPending = 1;
   ShowGameTypeTitle(page);
   ShowOnlinePanel(page == SCOREBOARD_PAGE_ONLINE);
-  Redraw();
+  RedrawScreen(this);
 }
 
 void CScoreboardScreen::StepLevel(int level) {
   bRollPending = 1;
   ShowLevelTitle(level);
-  Redraw();
+  RedrawScreen(this);
 }
 
 void CScoreboardScreen::GoBack() {
@@ -323,10 +272,10 @@ LRESULT CScoreboardScreen::OnMessage(CApplication* app, UINT message, WPARAM wPa
     case UIM_SHOWN:
       EnableOnlineButtons(0);
       if (auto* status = static_cast<CTextLabel*>(FindWidget(SCOREBOARD_STATUS))) status->SetText(u"");
-      SetImageOf(SCOREBOARD_INDICATOR, "scoreboardConIndicator0");
+      SetSkinImage(this, SCOREBOARD_INDICATOR, "scoreboardConIndicator0");
       return 0;
     case WM_RBUTTONDOWN:
-      Redraw();
+      RedrawScreen(this);
       return 0;
     case UIM_NOTIFY:
       break;
@@ -354,7 +303,7 @@ LRESULT CScoreboardScreen::OnMessage(CApplication* app, UINT message, WPARAM wPa
     case SCOREBOARD_LIST_LEFT:
     case SCOREBOARD_LIST_RIGHT:
       ShowListTitle(!bTournamentList);
-      Redraw();
+      RedrawScreen(this);
       break;
     default:
       break;

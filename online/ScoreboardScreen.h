@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/ui/Screen.h"
+#include "online/OnlineWidgets.h"
 #include "platform/types.h"
 
 class CTextLabel;
@@ -64,16 +65,10 @@ class CScoreboardScreen : public CScreen {
 
  private:
   void ReadScores();
-  void AddImage(UINT layer, int id, const char* item, const char* placedAs);
-  void AddButton(int id, const char* normal, const char* pressed, bool focusedPressed, bool disabledSet);
-  CTextLabel* AddLabel(UINT layer, int id, const RECT& rect, const WCHAR* face, LONG height, LONG weight,
-                       COLORREF colour);
-  void SetImageOf(int id, const char* item);
-  void SetShown(int id, bool shown);
+  void AddArrow(UINT layer, int id, const char* normal);
   // The roll of the 13 boxes: random digits, one box at a time, each step
   // clipped to that box.
   void RollCounters(CDrawSurface* surface);
-  void Redraw();
   void ShowPage(int page);
   void StepLevel(int level);
   void GoBack();
@@ -86,6 +81,5 @@ class CScoreboardScreen : public CScreen {
   int anLast[3][3];
   int anPlayed[3];
   BYTE bRollPending;
-  bool bFontAdded;
-  WCHAR szFontPath[260];
+  CResFont font;
 };
