@@ -22,7 +22,8 @@ class CAudioBackend {
 };
 
 std::unique_ptr<CAudioBackend> CreateNullAudio();
-// Null when no audio device can be opened.
+// Opens its device at the first sound; without one it behaves as the null
+// backend.
 std::unique_ptr<CAudioBackend> CreateSdlAudio();
 
 struct AudioBootstrap {
