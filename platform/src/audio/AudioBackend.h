@@ -22,8 +22,8 @@ class CAudioBackend {
 };
 
 std::unique_ptr<CAudioBackend> CreateNullAudio();
-// Opens its device at the first sound; without one it behaves as the null
-// backend.
+// Null on a host without sound; otherwise opens its device at the first
+// sound, and without one behaves as the null backend.
 std::unique_ptr<CAudioBackend> CreateSdlAudio();
 
 struct AudioBootstrap {

@@ -14,7 +14,6 @@
 #include "framework/ui/Messages.h"
 #include "framework/ui/OnScreenKeyboard.h"
 #include "framework/ui/Screen.h"
-#include "platform/entry.h"
 #include "platform/strings.h"
 
 namespace {
@@ -123,7 +122,11 @@ void ShutDown(CApplication* app) {
   delete s_skin;
 }
 
+namespace {
+void RegisterNoScreens() {}
+constexpr SGameEntry kTextEntry{RegisterNoScreens, GetWindowNames, StartUp, ShutDown};
+}  // namespace
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int showCommand) {
-  static const SGameEntry entry{nullptr, GetWindowNames, StartUp, ShutDown};
-  return RunShell(entry, instance, previous, commandLine, showCommand);
+  return RunShell(kTextEntry, instance, previous, commandLine, showCommand);
 }
