@@ -1,11 +1,12 @@
 // The edges where Netrelay meets its callers: the COM methods, the exported
 // functions and its own thread. No C++ exception may pass one, so each edge
-// runs its body through one of these. Only a thread's exit (ExitThread
-// unwinds the stack) passes through.
+// runs its body through one of these. Only standard exceptions are caught:
+// a thread's exit (ExitThread unwinds the stack) passes through.
 #pragma once
 
 #include <cxxabi.h>
 
+#include <exception>
 #include <new>
 
 #include "netrelay/NetMessages.h"
@@ -20,10 +21,10 @@ HRESULT ComBoundary(LONG* err, Body&& body) {
   try {
     return body();
   } catch (abi::__forced_unwind&) {
-    throw;  // a thread's exit unwinding through, not an error
+    throw;  // a thread's exit
   } catch (const std::bad_alloc&) {
     failure = E_OUTOFMEMORY;
-  } catch (...) {
+  } catch (const std::exception&) {
   }
   if (err) *err = NET_ERR_SYSTEM;
   return failure;
@@ -41,11 +42,11 @@ void ThreadBoundary(Body&& body, Report&& report) {
   try {
     body();
   } catch (abi::__forced_unwind&) {
-    throw;
-  } catch (...) {
+    throw;  // a thread's exit
+  } catch (const std::exception&) {
     try {
       report();
-    } catch (...) {
+    } catch (const std::exception&) {
     }
   }
 }

@@ -2,12 +2,13 @@
 // call, or the one place its work goes through, runs that work here. An
 // allocation failure sets the last error ERROR_NOT_ENOUGH_MEMORY, anything
 // else ERROR_GEN_FAILURE, and the call returns `failure` (FALSE, null or
-// an error code, as the call reports failures). Only a thread's exit
-// (ExitThread unwinds the stack) passes through.
+// an error code, as the call reports failures). Only standard exceptions
+// are caught: a thread's exit (ExitThread unwinds the stack) passes through.
 #pragma once
 
 #include <cxxabi.h>
 
+#include <exception>
 #include <new>
 
 #include "platform/types.h"
@@ -19,10 +20,11 @@ R ApiBoundary(R failure, Body&& body) {
   try {
     return body();
   } catch (abi::__forced_unwind&) {
-    throw;  // a thread's exit unwinding through the call, not an error
+    // A thread's exit: it must reach the thread's start again.
+    throw;
   } catch (const std::bad_alloc&) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-  } catch (...) {
+  } catch (const std::exception&) {
     SetLastError(ERROR_GEN_FAILURE);
   }
   return failure;
