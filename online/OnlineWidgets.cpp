@@ -6,6 +6,7 @@
 #include "framework/skin/Skin.h"
 #include "framework/ui/ImageWidget.h"
 #include "framework/ui/PushButton.h"
+#include "framework/ui/RepeatButton.h"
 #include "framework/ui/Screen.h"
 #include "framework/ui/SkinPicture.h"
 #include "framework/ui/TextLabel.h"
@@ -28,9 +29,11 @@ CImageWidget* AddSkinImage(CScreen* screen, UINT layer, int id, const char* item
 }
 
 CPushButton* AddSkinButton(CScreen* screen, UINT layer, int id, const char* normal, const char* pressed,
-                           const char* focused, const char* disabled) {
+                           const char* focused, const char* disabled, bool repeat) {
   CSkin* skin = g_appState.menuSkin.Get();
-  auto* button = new (std::nothrow) CPushButton(id, SkinRect(LookUpPicture(skin, normal)));
+  const RECT rect = SkinRect(LookUpPicture(skin, normal));
+  CPushButton* button =
+      repeat ? new (std::nothrow) CRepeatButton(id, rect) : new (std::nothrow) CPushButton(id, rect);
   if (!button) return nullptr;
   SetButtonPictures(button, skin, normal, pressed, focused, disabled);
   screen->AddWidget(layer, button);

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "framework/gfx/DrawSurface.h"
+#include "framework/ui/ImageWidget.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/TextLabel.h"
 #include "platform/strings.h"
