@@ -53,18 +53,32 @@ CRasterImage* CopyPicture(const CRasterImage* source) {
 
 }  // namespace
 
+namespace {
+
+// The next token as strtok takes it: leading delimiters skipped, the token
+// up to the next delimiter, which is consumed.
+bool NextToken(const std::string& text, size_t* at, const char* delimiters, std::string* token) {
+  size_t start = text.find_first_not_of(delimiters, *at);
+  if (start == std::string::npos) return false;
+  size_t end = text.find_first_of(delimiters, start);
+  *token = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  *at = end == std::string::npos ? text.size() : end + 1;
+  return true;
+}
+
+}  // namespace
+
 std::string ImageTagName(const std::string& row) {
-  size_t at = row.find_first_not_of(' ');
-  if (at == std::string::npos || row.compare(at, 4, "<img") != 0) return std::string();
-  at = row.find("src", at + 4);
-  if (at == std::string::npos) return std::string();
-  at = row.find_first_not_of(' ', at + 3);
-  if (at == std::string::npos || row[at] != '=') return std::string();
-  at = row.find_first_not_of(' ', at + 1);
-  if (at == std::string::npos || (row[at] != '\'' && row[at] != '"')) return std::string();
-  const size_t end = row.find(row[at], at + 1);
-  if (end == std::string::npos || row.find('>', end) == std::string::npos) return std::string();
-  return row.substr(at + 1, end - at - 1);
+  std::string tag;
+  size_t at = 0;
+  if (!NextToken(row, &at, "<", &tag) || row.compare(0, 1, "<") != 0) return std::string();
+  // Only the shape counts: "<" word " " word " = '" name "'".
+  std::string token;
+  size_t inTag = 0;
+  for (const char* delimiters : {" ", " =", " '"})
+    if (!NextToken(tag, &inTag, delimiters, &token)) return std::string();
+  if (!NextToken(tag, &inTag, " '", &token)) return std::string();
+  return token;
 }
 
 void DeleteDescription(CRasterImage* picture) {

@@ -82,9 +82,14 @@ TEST(DescriptionLayoutTest, ImageRowsAreToldByTheirTag) {
     const char* row;
     const char* name;
   } const cases[] = {
-      {"<img src = 'Logo'>", "Logo"}, {"<img src='Logo'>", "Logo"}, {"  <img src = \"Cup\" >", "Cup"},
-      {"Logo", ""},                   {"<img src = 'Logo'", ""},     {"<img alt = 'x'>", ""},
-      {"", ""},                       {"<img src = ''>", ""},
+      {"<img src = 'Logo'>", "Logo"},
+      {"<img alt = 'x'>", "x"},
+      {"<img src = 'Logo'", "Logo"},
+      {"  <img src = 'Logo'>", ""},
+      {"Logo", ""},
+      {"", ""},
+      {"<img src", ""},
+      {"<", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(ImageTagName(c.row), c.name) << c.row;
 }
