@@ -5,6 +5,7 @@
 #include "framework/gfx/DrawSurface.h"
 #include "framework/gfx/RasterImage.h"
 #include "framework/ui/Widget.h"
+#include "game/app/WidgetIds.h"
 #include "online/TournamentInfoScreen.h"
 #include "platform/display.h"
 #include "tests/support/CanvasProps.h"
@@ -157,6 +158,15 @@ TEST_F(TournamentInfoTest, TheScreenKeepsItsOwnLogo) {
   EXPECT_EQ(info->GetTextPicture()->GetLogicalHeight(), 1 + 4 * 13 + 27);
   EXPECT_EQ(info->GetTextPicture()->GetPixel(239, 0), kLogoColour);
   info->Draw(surface.get());
+}
+
+TEST_F(TournamentInfoTest, TheTournamentGameOpensItsInformation) {
+  StartGame(GAME_TOURNAMENT);
+  Click(WIDGET_TOURNAMENT_INFO);  // none kept yet: nothing happens
+  auto* kept = g_appState.tournamentInfo.Replace(new CTournamentInfoScreen(u"Cup", Rows(2, -1), nullptr));
+  Click(WIDGET_TOURNAMENT_INFO);
+  EXPECT_TRUE(kept->IsActive());
+  g_appState.tournamentInfo.Delete();
 }
 
 }  // namespace
