@@ -55,22 +55,13 @@ void CChampionshipScreen::StepLevel(int level) {
 }
 
 void CChampionshipScreen::GoBack() {
-  CScreen* gameOver = g_appState.gameOver.GetScreen();
-  if (pPrevious && pPrevious != gameOver) {
-    pPrevious->Activate();
-    return;
-  }
-  if (CScreen* menu = g_appState.mainMenu.NewScreen()) menu->Activate();
+  // After a game over the way back is the main menu.
+  ActivateOrMainMenu(pPrevious != g_appState.gameOver.GetScreen() ? pPrevious : nullptr);
 }
 
 LRESULT CChampionshipScreen::OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam,
                                        BOOL* handled) {
-  if (HandleCommonMessage(this, app, message, wParam, lParam, handled, COMMON_STANDARD | COMMON_KILL_FOCUS))
-    return 0;
-  if (message == UIM_SHOWN) {
-    pPrevious = reinterpret_cast<CScreen*>(lParam);
-    return 0;
-  }
+  if (HandleScreenStart(this, app, message, wParam, lParam, handled, &pPrevious)) return 0;
   if (message != UIM_NOTIFY || HIWORD(wParam) != UIN_CLICKED) return 0;
   switch (LOWORD(wParam)) {
     case TOPLIST_BACK:

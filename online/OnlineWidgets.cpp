@@ -10,7 +10,9 @@
 #include "framework/ui/Screen.h"
 #include "framework/ui/SkinPicture.h"
 #include "framework/ui/TextLabel.h"
+#include "framework/ui/Messages.h"
 #include "game/app/AppState.h"
+#include "game/app/CommonKeys.h"
 #include "platform/strings.h"
 
 namespace {
@@ -75,6 +77,20 @@ void ShowWidget(CScreen* screen, int id, bool shown) {
 
 void RedrawScreen(CScreen* screen) {
   if (CDrawSurface* surface = g_pApplication ? g_pApplication->GetSurface() : nullptr) screen->Draw(surface);
+}
+
+void ActivateOrMainMenu(CScreen* screen) {
+  if (!screen) screen = g_appState.mainMenu.NewScreen();
+  if (screen) screen->Activate();
+}
+
+bool HandleScreenStart(CScreen* screen, CApplication* app, UINT message, WPARAM wParam, LPARAM lParam,
+                       BOOL* handled, CScreen** previous) {
+  if (HandleCommonMessage(screen, app, message, wParam, lParam, handled, COMMON_STANDARD | COMMON_KILL_FOCUS))
+    return true;
+  if (message != UIM_SHOWN) return false;
+  if (previous) *previous = reinterpret_cast<CScreen*>(lParam);
+  return true;
 }
 
 CResFont::CResFont(const WCHAR* fileName) : m_path{}, m_added(false) {

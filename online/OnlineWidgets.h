@@ -6,6 +6,7 @@
 #include "platform/gdi.h"
 #include "platform/types.h"
 
+class CApplication;
 class CScreen;
 class CImageWidget;
 class CPushButton;
@@ -29,6 +30,13 @@ void SetLabelText(CScreen* screen, int id, const WCHAR* text);
 void ShowWidget(CScreen* screen, int id, bool shown);
 // Redraws the current application's surface with the screen.
 void RedrawScreen(CScreen* screen);
+// Activates the screen, or a new main menu when there is none.
+void ActivateOrMainMenu(CScreen* screen);
+// The start of an online screen's OnMessage: the common handlers of most
+// screens and WM_KILLFOCUS, and UIM_SHOWN, whose previous screen goes to
+// `previous`. True when the message went no further.
+bool HandleScreenStart(CScreen* screen, CApplication* app, UINT message, WPARAM wParam, LPARAM lParam,
+                       BOOL* handled, CScreen** previous);
 
 // A font file from the "Res" folder of the install folder, added while the
 // object lives.

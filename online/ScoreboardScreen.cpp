@@ -261,7 +261,7 @@ void CScoreboardScreen::StepLevel(int level) {
 
 void CScoreboardScreen::GoBack() {
   if (CDrawSurface* surface = g_pApplication ? g_pApplication->GetSurface() : nullptr) surface->ResetClip();
-  if (CScreen* menu = g_appState.mainMenu.NewScreen()) menu->Activate();
+  ActivateOrMainMenu(nullptr);
 }
 
 LRESULT CScoreboardScreen::OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam,

@@ -226,23 +226,14 @@ int CTournamentInfoScreen::Draw(CDrawSurface* surface) {
 
 LRESULT CTournamentInfoScreen::OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam,
                                          BOOL* handled) {
-  if (HandleCommonMessage(this, app, message, wParam, lParam, handled, COMMON_STANDARD | COMMON_KILL_FOCUS))
-    return 0;
-  if (message == UIM_SHOWN) {
-    pPrevious = reinterpret_cast<CScreen*>(lParam);
-    return 0;
-  }
+  if (HandleScreenStart(this, app, message, wParam, lParam, handled, &pPrevious)) return 0;
   if (message != UIM_NOTIFY || HIWORD(wParam) != UIN_CLICKED) return 0;
   CWidget* up = FindWidget(TOURNAMENT_INFO_UP);
   CWidget* down = FindWidget(TOURNAMENT_INFO_DOWN);
   switch (LOWORD(wParam)) {
     case TOURNAMENT_INFO_BACK:
       if (handled) *handled = 1;
-      if (pPrevious && pPrevious != this) {
-        pPrevious->Activate();
-      } else if (CScreen* menu = g_appState.mainMenu.NewScreen()) {
-        menu->Activate();
-      }
+      ActivateOrMainMenu(pPrevious != this ? pPrevious : nullptr);
       break;
     case TOURNAMENT_INFO_UP: {
       if (handled) *handled = 1;

@@ -56,13 +56,11 @@ int CTournamentStandingsScreen::Draw(CDrawSurface* surface) {
 }
 
 void CTournamentStandingsScreen::GoBack() {
-  CScreen* gameOver = g_appState.gameOver.GetScreen();
+  // After a game over or the tournament's information the way back is the
+  // main menu.
   CScreen* info = g_appState.tournamentInfo.Get();
-  if (pPrevious && pPrevious != gameOver && pPrevious != info) {
-    pPrevious->Activate();
-    return;
-  }
-  if (CScreen* menu = g_appState.mainMenu.NewScreen()) menu->Activate();
+  const bool toMenu = pPrevious == g_appState.gameOver.GetScreen() || pPrevious == info;
+  ActivateOrMainMenu(toMenu ? nullptr : pPrevious);
 }
 
 void CTournamentStandingsScreen::OpenInfo() {

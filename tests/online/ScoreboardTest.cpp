@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "../game/screens/ScreenFixture.h"
+#include "OnlineScreenFixture.h"
 #include "framework/gfx/DrawSurface.h"
 #include "framework/ui/TextLabel.h"
 #include "game/settings/SettingsLayout.h"
@@ -19,18 +19,11 @@ struct StoredScores {
   int played[3];
 };
 
-class ScoreboardTest : public ScreenTest {
+class ScoreboardTest : public OnlineScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    SetFrameBufferOverride(frame.data());
-    surface = std::make_unique<CDrawSurface>(CanvasProps());
-  }
   void TearDown() override {
     board.reset();
-    surface.reset();
-    SetFrameBufferOverride(nullptr);
-    ScreenTest::TearDown();
+    OnlineScreenTest::TearDown();
   }
 
   void WriteSettings(const StoredScores& scores) {
@@ -75,8 +68,6 @@ class ScoreboardTest : public ScreenTest {
   }
   bool Visible(int id) { return board->FindWidget(id) && board->FindWidget(id)->IsVisible(); }
 
-  std::vector<uint16_t> frame = std::vector<uint16_t>(240 * 320, 0);
-  std::unique_ptr<CDrawSurface> surface;
   std::unique_ptr<CScoreboardScreen> board;
 };
 

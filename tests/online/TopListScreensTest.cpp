@@ -1,7 +1,7 @@
 #include <memory>
 #include <vector>
 
-#include "../game/screens/ScreenFixture.h"
+#include "OnlineScreenFixture.h"
 #include "framework/gfx/DrawSurface.h"
 #include "framework/ui/Widget.h"
 #include "online/ChampionshipScreen.h"
@@ -14,22 +14,15 @@
 
 namespace {
 
-class TopListScreensTest : public ScreenTest {
+class TopListScreensTest : public OnlineScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    SetFrameBufferOverride(frame.data());
-    surface = std::make_unique<CDrawSurface>(CanvasProps());
-  }
   void TearDown() override {
     g_appState.tournamentStandings.Delete();
     g_appState.tournamentNames.Delete();
     g_appState.tournamentInfo.Delete();
     g_appState.championshipLists.Delete();
     g_appState.scoreboard.Delete();
-    surface.reset();
-    SetFrameBufferOverride(nullptr);
-    ScreenTest::TearDown();
+    OnlineScreenTest::TearDown();
   }
   static void Notify(CScreen* screen, WORD code, int id) {
     BOOL handled = 0;
@@ -48,8 +41,6 @@ class TopListScreensTest : public ScreenTest {
     return cups;
   }
 
-  std::vector<uint16_t> frame = std::vector<uint16_t>(240 * 320, 0);
-  std::unique_ptr<CDrawSurface> surface;
 };
 
 TEST_F(TopListScreensTest, CupsFollowTheRows) {

@@ -1,7 +1,7 @@
 #include <memory>
 #include <vector>
 
-#include "../game/screens/ScreenFixture.h"
+#include "OnlineScreenFixture.h"
 #include "framework/gfx/DrawSurface.h"
 #include "framework/gfx/RasterImage.h"
 #include "framework/ui/Widget.h"
@@ -95,18 +95,11 @@ TEST(DescriptionLayoutTest, ImageRowsAreToldByTheirTag) {
   for (const Case& c : cases) EXPECT_EQ(ImageTagName(c.row), c.name) << c.row;
 }
 
-class TournamentInfoTest : public ScreenTest {
+class TournamentInfoTest : public OnlineScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    SetFrameBufferOverride(frame.data());
-    surface = std::make_unique<CDrawSurface>(CanvasProps());
-  }
   void TearDown() override {
     info.reset();
-    surface.reset();
-    SetFrameBufferOverride(nullptr);
-    ScreenTest::TearDown();
+    OnlineScreenTest::TearDown();
   }
   void Press(int id) {
     BOOL handled = 0;
@@ -115,8 +108,6 @@ class TournamentInfoTest : public ScreenTest {
   }
   bool Disabled(int id) { return info->FindWidget(id)->IsDisabled(); }
 
-  std::vector<uint16_t> frame = std::vector<uint16_t>(240 * 320, 0);
-  std::unique_ptr<CDrawSurface> surface;
   std::unique_ptr<CTournamentInfoScreen> info;
 };
 
