@@ -130,6 +130,7 @@ TEST_F(OnlineClientTest, AReplyThatEndsInNothingGivesAFatalError) {
   } cases[] = {
       {"closed without reply", Behaviour::kCloseWithoutReply},
       {"too big", Behaviour::kHuge},
+      {"garbage", Behaviour::kGarbage},
   };
   for (const Case& c : cases) {
     service_.SetBehaviour(c.behaviour);
