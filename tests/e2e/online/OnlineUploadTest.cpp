@@ -31,20 +31,22 @@ class OnlineUploadTest : public ::testing::Test {
     std::filesystem::remove(device_ + ".script");
   }
 
+  // Ends a championship game of 640 points, waits for the network and
+  // leaves; where the game-over screen came up in the output.
+  size_t Upload(DriveRun* run) {
+    *run = Drive(device_, "wait 2000\ngameover 640\nsettle 20000\nwait 100\nquit\n");
+    EXPECT_EQ(run->status, 0) << run->output;
+    return run->output.find("screen 1002");
+  }
+
   std::string device_, state_;
   std::shared_ptr<scoreservice::CScoreGame> game_;
   scoreservice::CScoreService service_;
 };
 
 TEST_F(OnlineUploadTest, ANewPlayersChampionshipScoreIsUploadedAndTheListOpens) {
-  const DriveRun run = Drive(device_,
-                             "wait 2000\n"
-                             "gameover 640\n"
-                             "settle 20000\n"
-                             "wait 100\n"
-                             "quit\n");
-  ASSERT_EQ(run.status, 0) << run.output;
-  const size_t over = run.output.find("screen 1002");
+  DriveRun run;
+  const size_t over = Upload(&run);
   ASSERT_NE(over, std::string::npos) << run.output;
   EXPECT_NE(run.output.find("screen 1011", over), std::string::npos) << run.output;
   // Login, score, top list: the new player's account holds the score.
@@ -65,13 +67,8 @@ TEST_F(OnlineUploadTest, ANewPlayersChampionshipScoreIsUploadedAndTheListOpens) 
 
 TEST_F(OnlineUploadTest, AServiceThatNeverAnswersEndsInTheConnectionStatus) {
   service_.SetBehaviour(scoreservice::Behaviour::kCloseWithoutReply);
-  const DriveRun run = Drive(device_,
-                             "wait 2000\n"
-                             "gameover 640\n"
-                             "settle 20000\n"
-                             "quit\n");
-  ASSERT_EQ(run.status, 0) << run.output;
-  const size_t over = run.output.find("screen 1002");
+  DriveRun run;
+  const size_t over = Upload(&run);
   ASSERT_NE(over, std::string::npos) << run.output;
   // No list: the game-over screen stays, Retry enabled.
   EXPECT_EQ(run.output.find("screen 1011", over), std::string::npos) << run.output;
