@@ -12,10 +12,8 @@
 #include "framework/ui/PushButton.h"
 #include "game/app/AppState.h"
 #include "game/app/CommonKeys.h"
+#include "game/app/GameStart.h"
 #include "game/board/PaintSources.h"
-#include "game/kits/BomberKit.h"
-#include "game/kits/ClassicKit.h"
-#include "game/kits/JumperKit.h"
 #include "game/model/GameModel.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/SkinPicture.h"
@@ -26,19 +24,13 @@
 #include "menus/OptionsClassicScreen.h"
 #include "menus/OptionsJumperScreen.h"
 #include "menus/OptionsCommonScreen.h"
+#include "menus/QuestionBox.h"
 #include "menus/ScoreboardScreen.h"
 #include "platform/window.h"
 
 namespace {
 
 constexpr UINT MENU_LAYERS = 4;
-constexpr COLORREF DIM_COLOUR = 0xFFFFFF;
-constexpr LONG DIM_ALPHA = 40;
-constexpr int BOX_ALPHA = 100;
-constexpr UINT BOX_TEXT_FORMAT = 5;
-constexpr COLORREF BOX_TEXT_COLOUR = 0xFF;
-constexpr int ANSWER_YES = 11;
-constexpr int ANSWER_NO = 12;
 
 struct SMenuButton {
   int id;
@@ -80,7 +72,7 @@ constexpr SBoxPicture BOXES[] = {
     {BOX_ONLINE, "notificationNewGame", "notificationNewGame"},
 };
 
-// Per game mode: the skin and the kit.
+// Per game mode: the skin.
 CSkin* SkinOfMode(int mode) {
   switch (mode) {
     case 1:
@@ -89,17 +81,6 @@ CSkin* SkinOfMode(int mode) {
       return g_appState.jumperSkin.Get();
     default:
       return g_appState.classicSkin.Get();
-  }
-}
-
-CGameKit* NewKitOfMode(int mode) {
-  switch (mode) {
-    case 1:
-      return new (std::nothrow) CBomberKit();
-    case 2:
-      return new (std::nothrow) CJumperKit();
-    default:
-      return new (std::nothrow) CClassicKit();
   }
 }
 
@@ -154,21 +135,16 @@ void CMainMenuScreen::StartGame(int mode) {
   CSkin* skin = SkinOfMode(mode);
   SetSkinInUse(skin);
   g_appState.boardGeometry.SetBoardRectOf(mode);
-  CGameKit* kit = g_appState.ReplaceKit(NewKitOfMode(mode));
+  CGameKit* kit = g_appState.ReplaceKit(NewKitOfType(mode));
   if (!kit) return;
-  delete GetGameModel();
-  SetGameModel(kit->CreateModel());
-  CGameModel* model = GetGameModel();
+  CGameModel* model = RenewGameModel(kit);
   if (!model) return;
   g_appState.settingsFile.LoadModeOptions(mode);
   g_appState.settingsFile.LoadCommonOptions();
   g_appState.settingsFile.LoadScores(mode);
-  g_appState.gameScreen.Delete();
-  CGameScreen* screen = kit->CreateScreen();
-  g_appState.gameScreen.Replace(screen);
+  CGameScreen* screen = RenewGameScreen(kit, model);
   if (!screen) return;
   FlushInput();
-  model->SetGameScreen(screen->GetView());
   screen->BeginGame();
   screen->Activate();
 }
@@ -178,28 +154,8 @@ void CMainMenuScreen::OpenBox(int boxId) {
   for (const SBoxPicture& box : BOXES)
     if (box.id == boxId) entry = &box;
   if (!entry) return;
-  if (g_pApplication && g_pApplication->GetSurface())
-    g_pApplication->GetSurface()->FillRectAlpha(0, 0, 240, 320, DIM_COLOUR, DIM_COLOUR, DIM_ALPHA);
-
-  CSkin* skin = g_appState.menuSkin.Get();
-  const SSkinPicture picture = LookUpPicture(skin, entry->picture);
-  const SSkinPicture place = LookUpPicture(skin, entry->placedAs);
   delete pBox;
-  pBox = new (std::nothrow) CMessageScreen(boxId, place.x, place.y, place.w, place.h, 2, -1);
-  if (!pBox) return;
-  pBox->SetBackground(picture.image, BOX_ALPHA, -1);
-  const char* const answers[2][2] = {{"notificationYes", "notificationYesPushed"},
-                                     {"notificationNo", "notificationNoPushed"}};
-  for (int i = 0; i < 2; ++i) {
-    const SSkinPicture button = LookUpPicture(skin, answers[i][0]);
-    CRasterImage* pressed = skin ? skin->GetImage(answers[i][1]) : nullptr;
-    pBox->SetButtonRect(i, button.x, button.y, button.w, button.h);
-    pBox->SetButtonImage(i, button.image, -1, BOX_ALPHA);
-    pBox->SetButtonPressedImage(i, pressed, -1, BOX_ALPHA);
-    pBox->SetButtonFocusedImage(i, pressed, -1, BOX_ALPHA);
-  }
-  pBox->SetText(u"", BOX_TEXT_FORMAT, BOX_TEXT_COLOUR);
-  pBox->Activate();
+  pBox = OpenQuestionBox(boxId, entry->picture, entry->placedAs);
 }
 
 void CMainMenuScreen::OpenOnlineMode() {
