@@ -100,15 +100,7 @@ void CClassicLevelScreen::Accept() {
   if (CScreen* game = g_appState.gameScreen.Get()) game->Activate();
 }
 
-void CClassicLevelScreen::Cancel() {
-  FlushInput();
-  CScreen* game = g_appState.gameScreen.Get();
-  if (!CameFromLogin() && pCameFrom && pCameFrom == game) {
-    game->Activate();
-    return;
-  }
-  ReturnToMainMenu();
-}
+void CClassicLevelScreen::Cancel() { ReturnToGameOrMenu(CameFromLogin() ? nullptr : pCameFrom); }
 
 LRESULT CClassicLevelScreen::OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam,
                                        BOOL* handled) {

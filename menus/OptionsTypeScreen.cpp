@@ -17,7 +17,6 @@
 #include "game/model/GameModel.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/SkinPicture.h"
-#include "menus/MainMenuScreen.h"
 #include "menus/OptionSelector.h"
 #include "menus/PlaceholderScreen.h"
 #include "menus/QuestionBox.h"
@@ -246,15 +245,7 @@ void COptionsTypeScreen::StartNewGame() {
   screen->Activate();
 }
 
-void COptionsTypeScreen::Return() {
-  CScreen* target = pReturnScreen;
-  if (target && (target == g_appState.gameScreen.Get() || target == g_appState.mainMenu.Get())) {
-    FlushInput();
-    target->Activate();
-    return;
-  }
-  ReturnToMainMenu();
-}
+void COptionsTypeScreen::Return() { ReturnToGameOrMenu(pReturnScreen); }
 
 void COptionsTypeScreen::OnAnswer(int answer) {
   CMessageScreen* box = pBox;

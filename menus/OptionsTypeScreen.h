@@ -64,8 +64,8 @@ class COptionsTypeScreen : public CScreen {
   // The previews to the model and all three options to the file.
   void ApplyAndSave();
   void StartNewGame();
-  // Back to the screen this one came from; a new main menu when that one
-  // is gone.
+  // Back to the game when the screen came from it, else to a new main menu
+  // (the menu is built afresh on every visit).
   void Return();
   void PlayWave(int wave, DWORD flags);
   void Redraw();

@@ -25,7 +25,7 @@ class OptionsTypeTest : public OptionsTest {
     GetCurrentKit()->SetLevel(LEVEL_BEGINNER);
     model->SetShowNextBalls(true);
     model->SetShowNextPositions(false);
-    menu = g_appState.mainMenu.Replace(new CMainMenuScreen());
+    g_appState.mainMenu.Replace(new CMainMenuScreen());
   }
   void TearDown() override {
     options.reset();
@@ -40,6 +40,8 @@ class OptionsTypeTest : public OptionsTest {
     Sounds();
     return options.get();
   }
+  // The menu is made anew on every return to it.
+  static CScreen* Menu() { return reinterpret_cast<CScreen*>(g_appState.mainMenu.Get()); }
   const SOptionsType& Ids() const { return options->Type(); }
   BYTE Ticked(int id) const { return static_cast<CToggleButton*>(options->FindWidget(id))->IsChecked(); }
   bool Disabled(int id) const { return options->FindWidget(id)->IsDisabled() != 0; }
@@ -53,7 +55,6 @@ class OptionsTypeTest : public OptionsTest {
                  nullptr);
   }
 
-  CMainMenuScreen* menu = nullptr;
   std::unique_ptr<COptionsTypeScreen> options;
 };
 
@@ -66,7 +67,8 @@ TEST_F(OptionsTypeTest, ShowsTheStoredOptionsOrTheGamesOwnAndCancelChangesNothin
     BYTE colours, positions;
   } cases[] = {{false, LEVEL_EXPERT, 0, 0}, {true, LEVEL_BEGINNER, 1, 0}};
   for (const Case& c : cases) {
-    CScreen* opener = c.fromGame ? static_cast<CScreen*>(screen) : menu;
+    CScreen* opener = c.fromGame ? static_cast<CScreen*>(screen) : Menu();
+    const int openerId = opener->GetId();
     Open(opener);
     EXPECT_EQ(options->GetLevel(), c.level) << c.fromGame;
     EXPECT_EQ(Ticked(Ids().beginnerId + c.level), 1) << c.fromGame;
@@ -76,7 +78,8 @@ TEST_F(OptionsTypeTest, ShowsTheStoredOptionsOrTheGamesOwnAndCancelChangesNothin
     Press(Ids().beginnerId + LEVEL_ADVANCED);
     Press(Ids().colourPreviewId);
     Click(options.get(), Ids().cancelId);
-    EXPECT_EQ(Current(), opener) << c.fromGame;
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_EQ(Current()->GetId(), openerId) << c.fromGame;
     // The running game keeps its own options and the file its own.
     EXPECT_EQ(GetCurrentKit()->GetLevel(), LEVEL_BEGINNER) << c.fromGame;
     EXPECT_TRUE(model->IsShowNextBalls()) << c.fromGame;
@@ -86,7 +89,7 @@ TEST_F(OptionsTypeTest, ShowsTheStoredOptionsOrTheGamesOwnAndCancelChangesNothin
 }
 
 TEST_F(OptionsTypeTest, AcceptFromTheMenuStoresWithoutAsking) {
-  Open(menu);
+  Open(Menu());
   Press(Ids().beginnerId + LEVEL_EXPERT);
   EXPECT_EQ(Ticked(Ids().beginnerId), 0);
   // Tapping the ticked toggle keeps it the one ticked.
@@ -95,7 +98,8 @@ TEST_F(OptionsTypeTest, AcceptFromTheMenuStoresWithoutAsking) {
   Press(Ids().positionPreviewId);
   Accept();
   EXPECT_EQ(options->GetBox(), nullptr);
-  EXPECT_EQ(Current(), menu);
+  ASSERT_NE(Current(), nullptr);
+  EXPECT_EQ(Current()->GetId(), SCREEN_MAIN_MENU);
   EXPECT_EQ(Byte(kClassicLevel), LEVEL_EXPERT);
   EXPECT_EQ(Byte(kClassicColours), 1);
   EXPECT_EQ(Byte(kClassicCells), 1);
@@ -150,7 +154,7 @@ TEST_F(OptionsTypeTest, ThePositionPreviewCountsOnlyWithTheColourPreview) {
   // Stored with the colours off and the positions on: the position toggle
   // starts from its unticked look, so a tap ticks it and switches it on.
   WriteSettings({{kClassicColours, 0}, {kClassicCells, 1}});
-  Open(menu);
+  Open(Menu());
   EXPECT_TRUE(Disabled(Ids().positionPreviewId));
   Press(Ids().colourPreviewId);
   EXPECT_FALSE(Disabled(Ids().positionPreviewId));
@@ -169,7 +173,7 @@ TEST_F(OptionsTypeTest, ThePositionPreviewCountsOnlyWithTheColourPreview) {
 TEST_F(OptionsTypeTest, TheJumperLeverAndTheLevelTogglesFollowEachOther) {
   // A damaged level is kept in range, on the toggles and on the lever.
   WriteSettings({{kJumperLevel, 9}});
-  Open<COptionsJumperScreen>(menu);
+  Open<COptionsJumperScreen>(Menu());
   auto* lever = static_cast<COptionSelector*>(options->FindWidget(Ids().leverId));
   ASSERT_NE(lever, nullptr);
   EXPECT_EQ(options->GetLevel(), LEVEL_EXPERT);
@@ -204,7 +208,7 @@ TEST_F(OptionsTypeTest, EachTypePlaysItsSoundsWhileTheSoundIsOn) {
       options = std::make_unique<COptionsTypeScreen>(c.type);
       EXPECT_EQ(options->GetId(), c.screenId);
       Sounds();
-      OpenFrom(menu, options.get());
+      OpenFrom(Menu(), options.get());
       Press(Ids().colourPreviewId);
       const std::vector<std::string> expected =
           soundOn ? std::vector<std::string>{c.entry, c.toggle} : std::vector<std::string>{};

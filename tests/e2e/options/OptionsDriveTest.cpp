@@ -6,9 +6,8 @@
 
 #include <string>
 
+#include "ClickSettings.h"
 #include "Golden.h"
-#include "platform/device.h"
-#include "platform/registry.h"
 
 namespace {
 
@@ -100,37 +99,13 @@ TEST(OptionsDriveTest, OptionsOverARunningGame) {
   EXPECT_EQ(ByteAt(ReadFile(device + "/kolva.ini"), 76), 2);
 }
 
-struct Clicks {
-  DWORD screen = 99;
-  DWORD key = 99;
-};
-
-Clicks ClickValues(const std::string& device, const Clicks* set) {
-  Clicks c;
-  PlatformSetDeviceRoot(device.c_str());
-  HKEY key = nullptr;
-  RegCreateKeyExW(HKEY_CURRENT_USER, u"\\ControlPanel\\Volume", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                  nullptr);
-  if (set) {
-    RegSetValueExW(key, u"Screen", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&set->screen), sizeof(DWORD));
-    RegSetValueExW(key, u"Key", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&set->key), sizeof(DWORD));
-  }
-  DWORD size = sizeof(DWORD);
-  RegQueryValueExW(key, u"Screen", nullptr, nullptr, reinterpret_cast<BYTE*>(&c.screen), &size);
-  size = sizeof(DWORD);
-  RegQueryValueExW(key, u"Key", nullptr, nullptr, reinterpret_cast<BYTE*>(&c.key), &size);
-  RegCloseKey(key);
-  return c;
-}
-
 TEST(OptionsDriveTest, TheUsersClickSettingsSurviveVisitsToTheOptions) {
   const std::string device = FreshFolder("options-clicks");
-  const Clicks user{2, 1};
-  ClickValues(device, &user);
+  WriteClicks(device, Clicks{2, 1});
   // The common options are made once and shown again on the second visit.
   DriveRun run = Drive(device, std::string(kToMenu) + kOptions + kSound + kBack + kOptions + kBack + "quit\n");
   ASSERT_EQ(run.status, 0) << run.output;
-  const Clicks after = ClickValues(device, nullptr);
+  const Clicks after = ReadClicks(device);
   EXPECT_EQ(after.screen, 2u);
   EXPECT_EQ(after.key, 1u);
 }
