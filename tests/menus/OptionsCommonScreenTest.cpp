@@ -131,7 +131,7 @@ TEST_F(OptionsCommonTest, BackStoresTheFlagsAndOpensANewMenu) {
   EXPECT_FALSE(GetGameModel()->IsAnimationOn());
   ASSERT_NE(Current(), nullptr);
   EXPECT_EQ(Current()->GetId(), SCREEN_MAIN_MENU);
-  EXPECT_EQ(Current(), reinterpret_cast<CScreen*>(g_appState.mainMenu.Get()));
+  EXPECT_EQ(Current(), static_cast<CScreen*>(g_appState.mainMenu.Get()));
 }
 
 TEST_F(OptionsCommonTest, ShowingAndFocusReadTheDeviceVolume) {

@@ -41,7 +41,7 @@ class OptionsTypeTest : public OptionsTest {
     return options.get();
   }
   // The menu is made anew on every return to it.
-  static CScreen* Menu() { return reinterpret_cast<CScreen*>(g_appState.mainMenu.Get()); }
+  static CScreen* Menu() { return g_appState.mainMenu.Get(); }
   const SOptionsType& Ids() const { return options->Type(); }
   BYTE Ticked(int id) const { return static_cast<CToggleButton*>(options->FindWidget(id))->IsChecked(); }
   bool Disabled(int id) const { return options->FindWidget(id)->IsDisabled() != 0; }
