@@ -22,7 +22,8 @@ class AudioBackend {
 };
 
 std::unique_ptr<AudioBackend> CreateNullAudio();
-// Null when no audio device can be opened.
+// Opens its device at the first sound; without one it behaves as the null
+// backend.
 std::unique_ptr<AudioBackend> CreateSdlAudio();
 
 }  // namespace kolva::audio

@@ -114,17 +114,49 @@ class SdlAudio : public AudioBackend {
 
 }  // namespace
 
+// Opening a device can take a tenth of a second (sound servers, drivers):
+// it waits for the first sound, so start-up and the first frame never pay
+// for it, and a game played silent never opens one. A device that cannot
+// be opened then leaves the null backend's behaviour.
+class LazySdlAudio : public AudioBackend {
+ public:
+  void Start(const WaveImage& wave) override { Active()->Start(wave); }
+  void Stop() override {
+    if (tried_) Active()->Stop();
+  }
+  bool IsPlaying() override { return tried_ && Active()->IsPlaying(); }
+  void SetVolume(uint32_t volume) override {
+    volume_ = volume;
+    if (tried_) Active()->SetVolume(volume);
+  }
+
+ private:
+  AudioBackend* Active() {
+    if (!tried_) {
+      tried_ = true;
+      auto sdl = std::make_unique<SdlAudio>();
+      if (sdl->Open()) {
+        device_ = std::move(sdl);
+      } else {
+        OutputDebugStringA("audio: the sound device cannot be opened; sounds are not played\n");
+        device_ = CreateNullAudio();
+      }
+      device_->SetVolume(volume_);
+    }
+    return device_.get();
+  }
+
+  bool tried_ = false;
+  uint32_t volume_ = 0xFFFFFFFF;
+  std::unique_ptr<AudioBackend> device_;
+};
+
 std::unique_ptr<AudioBackend> CreateSdlAudio() {
   if (!HostHasSoundDevice()) {
     OutputDebugStringA("audio: no sound device or sound server; sounds are not played\n");
     return nullptr;
   }
-  auto audio = std::make_unique<SdlAudio>();
-  if (!audio->Open()) {
-    OutputDebugStringA("audio: the sound device cannot be opened; sounds are not played\n");
-    return nullptr;
-  }
-  return audio;
+  return std::make_unique<LazySdlAudio>();
 }
 
 }  // namespace kolva::audio
