@@ -10,29 +10,27 @@
 #include "framework/ui/ToggleButton.h"
 #include "game/app/AppState.h"
 #include "game/app/CommonKeys.h"
-#include "game/app/GameStart.h"
-#include "game/board/PaintSources.h"
+#include "game/app/CurrentGame.h"
+#include "game/app/PlaceholderScreen.h"
 #include "game/kits/GameKit.h"
 #include "game/kits/GameType.h"
 #include "game/model/GameModel.h"
-#include "game/screens/GameScreen.h"
 #include "game/sound/SoundEffects.h"
-#include "menus/PlaceholderScreen.h"
 #include "menus/SkinButton.h"
 
 namespace {
 
-constexpr UINT LEVEL_CHOOSER_LAYERS = 3;
+constexpr UINT kLayers = 3;
 // The toggles stand lower than on the Classic options, where the previews
 // fill the space below them.
-constexpr int TOGGLE_SHIFT = 20;
-constexpr const char* LEVEL_ITEMS[LEVEL_COUNT] = {"optionsClassicBeginner", "optionsClassicAdvanced",
+constexpr int kToggleShift = 20;
+constexpr const char* kLevelItems[LEVEL_COUNT] = {"optionsClassicBeginner", "optionsClassicAdvanced",
                                                   "optionsClassicExpert"};
 
 }  // namespace
 
 CClassicLevelScreen::CClassicLevelScreen()
-    : CScreen(LEVEL_CHOOSER_LAYERS, SCREEN_CLASSIC_LEVEL, 0, 0, 240, 320), nLevel(0), nLevelAtEntry(0), pCameFrom(nullptr) {
+    : CScreen(kLayers, SCREEN_CLASSIC_LEVEL, 0, 0, 240, 320), nLevel(0), nLevelAtEntry(0), pCameFrom(nullptr) {
   CGameKit* kit = GetCurrentKit();
   if (!kit) kit = g_appState.ReplaceKit(NewKitOfType(GAME_CHAMPIONSHIP));
   if (!GetGameModel() && kit) SetGameModel(kit->CreateModel());
@@ -40,16 +38,19 @@ CClassicLevelScreen::CClassicLevelScreen()
   nLevel = nLevelAtEntry = kit ? ClampLevel(kit->GetLevel()) : LEVEL_BEGINNER;
 
   const SSkinPicture background = LookUpPicture(g_appState.menuSkin.Get(), "optionsClassic");
-  if (auto* widget = new (std::nothrow) CImageWidget(LEVEL_CHOOSER_BACKGROUND, RECT{0, 0, 240, 320}, background.image))
+  if (auto* widget =
+          new (std::nothrow) CImageWidget(LEVEL_CHOOSER_BACKGROUND, RECT{0, 0, 240, 320}, background.image))
     AddWidget(0, widget);
-  if (auto* b = NewSkinButton<CPushButton>(LEVEL_CHOOSER_ACCEPT, "optionsClassicAccept", "optionsClassicAcceptPushed"))
+  if (auto* b =
+          NewSkinButton<CPushButton>(LEVEL_CHOOSER_ACCEPT, "optionsClassicAccept", "optionsClassicAcceptPushed"))
     AddWidget(1, b);
-  if (auto* b = NewSkinButton<CPushButton>(LEVEL_CHOOSER_CANCEL, "optionsClassicCancel", "optionsClassicCancelPushed"))
+  if (auto* b =
+          NewSkinButton<CPushButton>(LEVEL_CHOOSER_CANCEL, "optionsClassicCancel", "optionsClassicCancelPushed"))
     AddWidget(1, b);
   for (int level = 0; level < LEVEL_COUNT; ++level) {
-    const std::string pressed = std::string(LEVEL_ITEMS[level]) + "Pushed";
-    auto* toggle = NewSkinButton<CToggleButton>(LEVEL_CHOOSER_BEGINNER + level, LEVEL_ITEMS[level], pressed.c_str(),
-                                                nullptr, nullptr, TOGGLE_SHIFT);
+    const std::string pressed = std::string(kLevelItems[level]) + "Pushed";
+    auto* toggle = NewSkinButton<CToggleButton>(LEVEL_CHOOSER_BEGINNER + level, kLevelItems[level], pressed.c_str(),
+                                                nullptr, nullptr, kToggleShift);
     if (!toggle) continue;
     toggle->SetChecked(level == nLevel ? 1 : 0);
     AddWidget(1, toggle);
@@ -81,20 +82,8 @@ void CClassicLevelScreen::OnToggled(int id) {
   if (g_pApplication && g_pApplication->GetSurface()) Draw(g_pApplication->GetSurface());
 }
 
-void CClassicLevelScreen::StartChampionshipGame() {
-  SetSkinInUse(g_appState.classicSkin.Get());
-  g_appState.boardGeometry.SetBoardRectOf(GAME_CHAMPIONSHIP);
-  CGameKit* kit = g_appState.ReplaceKit(NewKitOfType(GAME_CHAMPIONSHIP));
-  if (!kit) return;
-  kit->SetLevel(nLevel);
-  CGameModel* model = RenewGameModel(kit);
-  if (!model) return;
-  g_appState.settingsFile.LoadScores(GAME_CHAMPIONSHIP);
-  if (CGameScreen* screen = RenewGameScreen(kit, model)) screen->BeginGame();
-}
-
 void CClassicLevelScreen::Accept() {
-  if (!KeepsRunningGame()) StartChampionshipGame();
+  if (!KeepsRunningGame()) StartChampionshipGame(nLevel);
   g_appState.settingsFile.LoadCommonOptions();
   FlushInput();
   if (CScreen* game = g_appState.gameScreen.Get()) game->Activate();

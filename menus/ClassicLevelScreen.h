@@ -33,7 +33,6 @@ class CClassicLevelScreen : public CScreen {
   bool KeepsRunningGame() const;
   void OnToggled(int id);
   void Accept();
-  void StartChampionshipGame();
   void Cancel();
 
   int nLevel;

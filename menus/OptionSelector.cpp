@@ -7,7 +7,9 @@
 
 COptionSelector::COptionSelector(int id, int count, int left, int top, int right, int bottom)
     : nSelection(0),
-      nCount(count < 0 ? 0 : count > OPTION_SELECTOR_MAX ? OPTION_SELECTOR_MAX : count),
+      nCount(count < 0                    ? 0
+             : count > kOptionSelectorMax ? kOptionSelectorMax
+                                          : count),
       apImages{},
       apDisabledImages{},
       arcDraw{},
@@ -47,8 +49,8 @@ int COptionSelector::Draw(CDrawSurface* surface) {
   return 1;
 }
 
-LRESULT COptionSelector::OnMessage(CApplication* app, CScreen*, UINT message, WPARAM, LPARAM lParam,
-                                   uint16_t* code, uint32_t* consumed) {
+LRESULT COptionSelector::OnMessage(CApplication* app, CScreen*, UINT message, WPARAM, LPARAM lParam, uint16_t* code,
+                                   uint32_t* consumed) {
   if (IsStylusDown(message)) {
     *consumed = 1;
   } else if (IsStylusUp(message)) {

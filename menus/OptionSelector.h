@@ -8,7 +8,7 @@
 
 class CRasterImage;
 
-constexpr int OPTION_SELECTOR_MAX = 6;
+constexpr int kOptionSelectorMax = 6;
 
 class COptionSelector : public CWidget {
  public:
@@ -41,9 +41,9 @@ class COptionSelector : public CWidget {
 
   int nSelection;
   int nCount;
-  CRasterImage* apImages[OPTION_SELECTOR_MAX];
-  CRasterImage* apDisabledImages[OPTION_SELECTOR_MAX];
-  RECT arcDraw[OPTION_SELECTOR_MAX];
-  RECT arcHit[OPTION_SELECTOR_MAX];
+  CRasterImage* apImages[kOptionSelectorMax];
+  CRasterImage* apDisabledImages[kOptionSelectorMax];
+  RECT arcDraw[kOptionSelectorMax];
+  RECT arcHit[kOptionSelectorMax];
   POINT ptLastPen;
 };

@@ -12,13 +12,13 @@
 #include "framework/ui/Messages.h"
 #include "framework/ui/PointInPolygon.h"
 #include "framework/ui/PolygonToggleButton.h"
+#include "framework/ui/SkinPicture.h"
 #include "game/app/AppState.h"
 #include "game/app/CommonKeys.h"
+#include "game/app/PlaceholderScreen.h"
 #include "game/model/GameModel.h"
-#include "game/screens/SkinPicture.h"
 #include "game/sound/SoundEffects.h"
 #include "menus/OptionSelector.h"
-#include "menus/PlaceholderScreen.h"
 #include "menus/SkinButton.h"
 #include "platform/audio.h"
 #include "platform/input.h"
@@ -26,21 +26,21 @@
 
 namespace {
 
-constexpr UINT COMMON_OPTIONS_LAYERS = 3;
-constexpr int TOP_LEVEL = VOLUME_LEVELS - 1;
-constexpr DWORD FIRST_SHOWN_DELAY_MS = 1000;
-constexpr int DEMO_STEPS = 12;
-constexpr DWORD DEMO_STEP_MS = 100;
+constexpr UINT kLayers = 3;
+constexpr int kTopLevel = VOLUME_LEVELS - 1;
+constexpr DWORD kFirstShownDelayMs = 1000;
+constexpr int kDemoSteps = 12;
+constexpr DWORD kDemoStepMs = 100;
 // Effect of a change to level n (1 to 5); level 0 plays nothing.
 constexpr int VolumeEffect(int level) { return EFFECT_COUNTER_STOP + level; }
 
 // The tap areas of the volume bars, in the order they are tested. Each list
 // is closed, so a bar's area is the quadrilateral of its first four points.
-struct SVolumeBar {
+struct VolumeBar {
   int level;
   POINT points[5];
 };
-constexpr SVolumeBar BARS[] = {
+constexpr VolumeBar kBars[] = {
     {2, {{132, 171}, {147, 163}, {153, 170}, {147, 177}, {132, 186}}},
     {3, {{110, 167}, {129, 172}, {129, 187}, {113, 187}, {97, 180}}},
     {4, {{18, 147}, {99, 147}, {108, 166}, {94, 179}, {84, 168}}},
@@ -49,7 +49,7 @@ constexpr SVolumeBar BARS[] = {
 };
 
 // The animation switch's arch.
-constexpr POINT ANIMATION_ARCH[] = {{76, 252}, {94, 236}, {118, 228}, {150, 237}, {165, 252}};
+constexpr POINT kAnimationArch[] = {{76, 252}, {94, 236}, {118, 228}, {150, 237}, {165, 252}};
 
 CSkin* MenuSkin() { return g_appState.menuSkin.Get(); }
 
@@ -94,7 +94,7 @@ void DrawBarOn(CRasterImage* frame, const char* name) {
 }  // namespace
 
 COptionsCommonScreen::COptionsCommonScreen()
-    : CScreen(COMMON_OPTIONS_LAYERS, SCREEN_OPTIONS_COMMON, 0, 0, 240, 320),
+    : CScreen(kLayers, SCREEN_OPTIONS_COMMON, 0, 0, 240, 320),
       bSound(0),
       nVolume(0),
       bAnimation(1),
@@ -119,20 +119,23 @@ COptionsCommonScreen::~COptionsCommonScreen() {
 void COptionsCommonScreen::AddWidgets() {
   CSkin* skin = MenuSkin();
   const SSkinPicture background = LookUpPicture(skin, "optionsCommon");
-  if (auto* widget = new (std::nothrow) CImageWidget(COMMON_OPTIONS_BACKGROUND, RECT{0, 0, 240, 320}, background.image))
+  if (auto* widget =
+          new (std::nothrow) CImageWidget(COMMON_OPTIONS_BACKGROUND, RECT{0, 0, 240, 320}, background.image))
     AddWidget(0, widget);
   const char* animation = bAnimation ? "optionsCommonAnimationStep0" : "optionsCommonAnimationOff";
   if (CImageWidget* widget = NewItemWidget(COMMON_OPTIONS_ANIMATION_PICTURE, animation)) AddWidget(1, widget);
 
-  if (auto* button = NewSkinButton<CPushButton>(COMMON_OPTIONS_BACK, "optionsCommonBack", "optionsCommonBackPushed"))
+  if (auto* button =
+          NewSkinButton<CPushButton>(COMMON_OPTIONS_BACK, "optionsCommonBack", "optionsCommonBackPushed"))
     AddWidget(1, button);
   const struct {
     int id;
     const char* normal;
     const char* pressed;
     const char* disabled;
-  } steps[] = {{COMMON_OPTIONS_PLUS, "optionsCommonPlus", "optionsCommonPlusPushed", "optionsCommonPlusDisabled"},
-               {COMMON_OPTIONS_MINUS, "optionsCommonMinus", "optionsCommonMinusPushed", "optionsCommonMinusDisabled"}};
+  } steps[] = {
+      {COMMON_OPTIONS_PLUS, "optionsCommonPlus", "optionsCommonPlusPushed", "optionsCommonPlusDisabled"},
+      {COMMON_OPTIONS_MINUS, "optionsCommonMinus", "optionsCommonMinusPushed", "optionsCommonMinusDisabled"}};
   for (const auto& step : steps) {
     auto* button = NewSkinButton<CPushButton>(step.id, step.normal, step.pressed, step.normal, step.disabled);
     if (!button) continue;
@@ -144,7 +147,8 @@ void COptionsCommonScreen::AddWidgets() {
   const SSkinPicture sound = LookUpPicture(skin, "optionsCommonSound");
   if (auto* toggle = new (std::nothrow) CToggleButton(InnerItemRect(sound))) {
     toggle->SetId(COMMON_OPTIONS_SOUND);
-    SetButtonPictures(toggle, skin, "optionsCommonSound", "optionsCommonSoundPushed", "optionsCommonSound", nullptr);
+    SetButtonPictures(toggle, skin, "optionsCommonSound", "optionsCommonSoundPushed", "optionsCommonSound",
+                      nullptr);
     toggle->SetColourKey(sound.key);
     toggle->SetChecked(bSound);
     AddWidget(2, toggle);
@@ -156,7 +160,7 @@ void COptionsCommonScreen::AddWidgets() {
                       "optionsCommonAnimation", nullptr);
     toggle->SetColourKey(arch.key);
     toggle->SetChecked(bAnimation);
-    toggle->SetPolygon(ANIMATION_ARCH, 5);
+    toggle->SetPolygon(kAnimationArch, 5);
     AddWidget(2, toggle);
   }
   AddVolumeSelector();
@@ -164,8 +168,8 @@ void COptionsCommonScreen::AddWidgets() {
 
 void COptionsCommonScreen::AddVolumeSelector() {
   const RECT at = ItemRect(LookUpPicture(MenuSkin(), "optionsCommonSoundState0"));
-  auto* selector =
-      new (std::nothrow) COptionSelector(COMMON_OPTIONS_VOLUME, VOLUME_LEVELS, at.left, at.top, at.right, at.bottom);
+  auto* selector = new (std::nothrow)
+      COptionSelector(COMMON_OPTIONS_VOLUME, VOLUME_LEVELS, at.left, at.top, at.right, at.bottom);
   if (!selector) return;
   BuildVolumeFrames();
   // The options are never hit by the selector itself: the screen maps the
@@ -203,12 +207,12 @@ void COptionsCommonScreen::BuildVolumeFrames() {
 void COptionsCommonScreen::PlayAnimationDemo() {
   CDrawSurface* surface = g_pApplication ? g_pApplication->GetSurface() : nullptr;
   char name[48];
-  for (int i = 0; i <= DEMO_STEPS; ++i) {
-    std::snprintf(name, sizeof name, "optionsCommonAnimationStep%d", i % DEMO_STEPS);
+  for (int i = 0; i <= kDemoSteps; ++i) {
+    std::snprintf(name, sizeof name, "optionsCommonAnimationStep%d", i % kDemoSteps);
     CImageWidget* step = NewItemWidget(0, name);
     if (step && surface) step->Draw(surface);
     delete step;
-    if (i < DEMO_STEPS) Sleep(DEMO_STEP_MS);
+    if (i < kDemoSteps) Sleep(kDemoStepMs);
   }
 }
 
@@ -240,10 +244,10 @@ void COptionsCommonScreen::RefreshVolume() {
 
 void COptionsCommonScreen::StepUp() {
   const int level = GetVolumeLevel();
-  if (level < TOP_LEVEL)
+  if (level < kTopLevel)
     ShowVolume(level + 1, VolumeEffect(level + 1));
   else
-    PlayEffect(VolumeEffect(TOP_LEVEL));
+    PlayEffect(VolumeEffect(kTopLevel));
 }
 
 void COptionsCommonScreen::StepDown() {
@@ -323,7 +327,7 @@ void COptionsCommonScreen::OnBarTapped() {
   COptionSelector* selector = Selector();
   if (!selector) return;
   const POINT pen = selector->GetLastPenPos();
-  for (const SVolumeBar& bar : BARS) {
+  for (const VolumeBar& bar : kBars) {
     if (!PointInPolygon(pen.x, pen.y, bar.points, 5)) continue;
     if (bar.level == 1)
       // Bar 1 mutes and unmutes.
@@ -373,7 +377,7 @@ LRESULT COptionsCommonScreen::OnMessage(CApplication* app, UINT message, WPARAM 
       if (HIWORD(wParam) == UIN_OPTION_CHANGED && LOWORD(wParam) == COMMON_OPTIONS_VOLUME) OnBarTapped();
       break;
     case UIM_SHOWN:
-      if (!g_appState.gameScreen) Sleep(FIRST_SHOWN_DELAY_MS);
+      if (!g_appState.gameScreen) Sleep(kFirstShownDelayMs);
       // The volume is read again here instead of through a posted focus-in,
       // which would save the silenced clicks as the user's own.
       RefreshVolume();

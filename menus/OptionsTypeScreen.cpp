@@ -8,17 +8,16 @@
 #include "framework/ui/ImageWidget.h"
 #include "framework/ui/MessageScreen.h"
 #include "framework/ui/Messages.h"
+#include "framework/ui/SkinPicture.h"
 #include "framework/ui/ToggleButton.h"
 #include "game/app/AppState.h"
 #include "game/app/CommonKeys.h"
-#include "game/app/GameStart.h"
+#include "game/app/CurrentGame.h"
+#include "game/app/PlaceholderScreen.h"
 #include "game/kits/GameKit.h"
 #include "game/kits/GameType.h"
 #include "game/model/GameModel.h"
-#include "game/screens/GameScreen.h"
-#include "game/screens/SkinPicture.h"
 #include "menus/OptionSelector.h"
-#include "menus/PlaceholderScreen.h"
 #include "menus/QuestionBox.h"
 #include "menus/SkinButton.h"
 #include "platform/audio.h"
@@ -27,34 +26,34 @@
 
 namespace {
 
-constexpr UINT TYPE_OPTIONS_LAYERS = 3;
-constexpr DWORD ENTRY_SOUND_FLAGS = SND_RESOURCE | SND_ASYNC | SND_NODEFAULT | SND_NOSTOP | SND_NOWAIT;
+constexpr UINT kLayers = 3;
+constexpr DWORD kEntrySoundFlags = SND_RESOURCE | SND_ASYNC | SND_NODEFAULT | SND_NOSTOP | SND_NOWAIT;
 // Played to its end before the screen goes on.
-constexpr DWORD TOGGLE_SOUND_FLAGS = ENTRY_SOUND_FLAGS & ~DWORD(SND_ASYNC);
-constexpr DWORD LEVER_PAUSE_MS = 300;
+constexpr DWORD kToggleSoundFlags = kEntrySoundFlags & ~DWORD(SND_ASYNC);
+constexpr DWORD kLeverPauseMs = 300;
 
-constexpr SOptionsType TYPES[] = {
+constexpr OptionsType kTypes[] = {
     {1009, GAME_CLASSIC, "optionsClassic", 600, 601, 602, 603, 0, 606, 607, false, 175, 156, 415},
     {1008, GAME_BOMBER, "optionsBomber", 800, 801, 802, 803, 0, 806, 807, true, 177, 138, 416},
     {1010, GAME_JUMPER, "optionsJumper", 900, 901, 902, 903, 906, 907, 908, false, 176, 169, 417},
 };
 
-constexpr const char* LEVEL_NAMES[LEVEL_COUNT] = {"Beginner", "Advanced", "Expert"};
+constexpr const char* kLevelNames[LEVEL_COUNT] = {"Beginner", "Advanced", "Expert"};
 
-constexpr const char* LEVER_POSITIONS[LEVEL_COUNT] = {
+constexpr const char* kLeverPositions[LEVEL_COUNT] = {
     "optionsJumperSwitchStateFirst", "optionsJumperSwitchStateSecond", "optionsJumperSwitchStateThird"};
-constexpr RECT LEVER_HITS[LEVEL_COUNT] = {{85, 120, 117, 141}, {85, 142, 117, 163}, {85, 164, 117, 185}};
+constexpr RECT kLeverHits[LEVEL_COUNT] = {{85, 120, 117, 141}, {85, 142, 117, 163}, {85, 164, 117, 185}};
 
 }  // namespace
 
-const SOptionsType& OptionsTypeOf(int gameType) {
-  for (const SOptionsType& entry : TYPES)
+const OptionsType& OptionsTypeOf(int gameType) {
+  for (const OptionsType& entry : kTypes)
     if (entry.gameType == gameType) return entry;
-  return TYPES[0];
+  return kTypes[0];
 }
 
 COptionsTypeScreen::COptionsTypeScreen(int gameType)
-    : CScreen(TYPE_OPTIONS_LAYERS, OptionsTypeOf(gameType).screenId, 0, 0, 240, 320),
+    : CScreen(kLayers, OptionsTypeOf(gameType).screenId, 0, 0, 240, 320),
       type(OptionsTypeOf(gameType)),
       nLevel(0),
       nLevelAtEntry(0),
@@ -69,7 +68,7 @@ COptionsTypeScreen::COptionsTypeScreen(int gameType)
   settings.LoadCommonOptions();
   // The stored options go to this screen only: the game in play keeps its
   // own until Accept.
-  SModeOptions stored;
+  ModeOptions stored;
   settings.ReadModeOptions(type.gameType, &stored);
   nLevel = nLevelAtEntry = ClampLevel(stored.level);
   bShowNextBalls = stored.showNextBalls ? 1 : 0;
@@ -90,9 +89,10 @@ void COptionsTypeScreen::AddWidgets() {
   if (auto* widget = new (std::nothrow) CImageWidget(type.backgroundId, RECT{0, 0, 240, 320}, background.image))
     AddWidget(0, widget);
   for (const auto& [id, name] : {std::pair{type.acceptId, p + "Accept"}, std::pair{type.cancelId, p + "Cancel"}})
-    if (auto* button = NewSkinButton<CPushButton>(id, name.c_str(), (name + "Pushed").c_str())) AddWidget(1, button);
+    if (auto* button = NewSkinButton<CPushButton>(id, name.c_str(), (name + "Pushed").c_str()))
+      AddWidget(1, button);
   for (int level = 0; level < LEVEL_COUNT; ++level) {
-    const std::string name = p + LEVEL_NAMES[level];
+    const std::string name = p + kLevelNames[level];
     const std::string focused = name + (type.highlightedFocus ? "Highlighted" : "Pushed");
     if (auto* toggle = NewSkinButton<CToggleButton>(type.beginnerId + level, name.c_str(),
                                                     (name + "Pushed").c_str(), focused.c_str()))
@@ -100,11 +100,12 @@ void COptionsTypeScreen::AddWidgets() {
   }
   AddLever();
   const std::string colours = p + "ColorPr", positions = p + "PositionPr";
-  if (auto* toggle = NewSkinButton<CToggleButton>(type.colourPreviewId, colours.c_str(), (colours + "Pushed").c_str()))
+  if (auto* toggle =
+          NewSkinButton<CToggleButton>(type.colourPreviewId, colours.c_str(), (colours + "Pushed").c_str()))
     AddWidget(1, toggle);
-  if (auto* toggle = NewSkinButton<CToggleButton>(type.positionPreviewId, positions.c_str(),
-                                                  (positions + "Pushed").c_str(), nullptr,
-                                                  (positions + "Disabled").c_str()))
+  if (auto* toggle =
+          NewSkinButton<CToggleButton>(type.positionPreviewId, positions.c_str(), (positions + "Pushed").c_str(),
+                                       nullptr, (positions + "Disabled").c_str()))
     AddWidget(1, toggle);
   ShowLevel();
   ShowPreviews();
@@ -113,12 +114,12 @@ void COptionsTypeScreen::AddWidgets() {
 void COptionsTypeScreen::AddLever() {
   if (!type.leverId) return;
   CSkin* skin = g_appState.menuSkin.Get();
-  const RECT at = ItemRect(LookUpPicture(skin, LEVER_POSITIONS[0]));
+  const RECT at = ItemRect(LookUpPicture(skin, kLeverPositions[0]));
   auto* lever = new (std::nothrow) COptionSelector(type.leverId, LEVEL_COUNT, at.left, at.top, at.right, at.bottom);
   if (!lever) return;
   for (int i = 0; i < LEVEL_COUNT; ++i) {
-    lever->SetOption(i, LookUpPicture(skin, LEVER_POSITIONS[i]).image, at.left, at.top, at.right, at.bottom);
-    const RECT& hit = LEVER_HITS[i];
+    lever->SetOption(i, LookUpPicture(skin, kLeverPositions[i]).image, at.left, at.top, at.right, at.bottom);
+    const RECT& hit = kLeverHits[i];
     lever->SetOptionHitRect(i, hit.left, hit.top, hit.right, hit.bottom);
   }
   AddWidget(1, lever);
@@ -178,7 +179,7 @@ void COptionsTypeScreen::OnToggled(int id) {
         toggle->SetChecked(level == nLevel ? 1 : 0);
     Redraw();
     if (COptionSelector* lever = Lever()) {
-      Sleep(LEVER_PAUSE_MS);
+      Sleep(kLeverPauseMs);
       lever->SetSelection(nLevel);
       Redraw();
     }
@@ -192,14 +193,14 @@ void COptionsTypeScreen::OnToggled(int id) {
   } else {
     return;
   }
-  PlayWave(type.toggleWave, TOGGLE_SOUND_FLAGS);
+  PlayWave(type.toggleWave, kToggleSoundFlags);
 }
 
 void COptionsTypeScreen::OnLeverMoved() {
   COptionSelector* lever = Lever();
   if (!lever) return;
-  PlayWave(type.toggleWave, TOGGLE_SOUND_FLAGS);
-  Sleep(LEVER_PAUSE_MS);
+  PlayWave(type.toggleWave, kToggleSoundFlags);
+  Sleep(kLeverPauseMs);
   nLevel = ClampLevel(lever->GetSelection());
   ShowLevel();
   Redraw();
@@ -230,19 +231,7 @@ void COptionsTypeScreen::Accept() {
 
 void COptionsTypeScreen::StartNewGame() {
   ApplyAndSave();
-  CGameKit* kit = GetCurrentKit();
-  if (!kit) return;
-  kit->SetLevel(nLevel);
-  CGameModel* model = RenewGameModel(kit);
-  if (!model) return;
-  g_appState.settingsFile.LoadCommonOptions();
-  g_appState.settingsFile.LoadScores(type.gameType);
-  CGameScreen* screen = RenewGameScreen(kit, model);
-  if (!screen) return;
-  model->SetShowNextBalls(bShowNextBalls != 0);
-  model->SetShowNextPositions(EffectivePositions());
-  screen->BeginGame();
-  screen->Activate();
+  RestartGameAtLevel(nLevel, bShowNextBalls != 0, EffectivePositions());
 }
 
 void COptionsTypeScreen::Return() { ReturnToGameOrMenu(pReturnScreen); }
@@ -284,7 +273,7 @@ LRESULT COptionsTypeScreen::OnMessage(CApplication* app, UINT message, WPARAM wP
     case UIM_SHOWN:
       pReturnScreen = reinterpret_cast<CScreen*>(lParam);
       if (pReturnScreen && pReturnScreen == g_appState.gameScreen.Get()) ShowLiveOptions();
-      PlayWave(type.entryWave, ENTRY_SOUND_FLAGS);
+      PlayWave(type.entryWave, kEntrySoundFlags);
       break;
     default:
       break;

@@ -12,7 +12,7 @@ class CMessageScreen;
 class COptionSelector;
 
 // What tells the three per-type screens apart.
-struct SOptionsType {
+struct OptionsType {
   int screenId;
   int gameType;
   const char* prefix;  // of every picture item
@@ -30,7 +30,7 @@ struct SOptionsType {
 };
 
 // The entry of game type 0, 1 or 2 (others give Classic's).
-const SOptionsType& OptionsTypeOf(int gameType);
+const OptionsType& OptionsTypeOf(int gameType);
 
 class COptionsTypeScreen : public CScreen {
  public:
@@ -41,7 +41,7 @@ class COptionsTypeScreen : public CScreen {
   int Draw(CDrawSurface* surface) override;
   LRESULT OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) override;
 
-  const SOptionsType& Type() const { return type; }
+  const OptionsType& Type() const { return type; }
   int GetLevel() const { return nLevel; }
   int GetLevelAtEntry() const { return nLevelAtEntry; }
   BYTE IsShowNextBalls() const { return bShowNextBalls; }
@@ -72,7 +72,7 @@ class COptionsTypeScreen : public CScreen {
   // The position preview counts only while the colour preview is on.
   bool EffectivePositions() const { return bShowNextBalls && bShowNextPositions; }
 
-  const SOptionsType& type;
+  const OptionsType& type;
   int nLevel;
   int nLevelAtEntry;
   BYTE bShowNextBalls;

@@ -4,8 +4,8 @@
 #include <new>
 #include <type_traits>
 
+#include "framework/ui/SkinPicture.h"
 #include "game/app/AppState.h"
-#include "game/screens/SkinPicture.h"
 #include "platform/types.h"
 
 // The item's rectangle as the option screens place widgets: (x, y, x + w,

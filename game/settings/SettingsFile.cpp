@@ -141,7 +141,7 @@ int CSettingsFile::Write() {
   return ok ? 1 : 0;
 }
 
-int CSettingsFile::ReadModeOptions(int type, SModeOptions* options) {
+int CSettingsFile::ReadModeOptions(int type, ModeOptions* options) {
   BYTE local[SETTINGS_IMAGE_SIZE];
   std::memcpy(local, abImage, sizeof(local));
   std::vector<BYTE> blob;
@@ -157,7 +157,7 @@ int CSettingsFile::ReadModeOptions(int type, SModeOptions* options) {
 }
 
 int CSettingsFile::LoadModeOptions(int type) {
-  SModeOptions options;
+  ModeOptions options;
   const int found = ReadModeOptions(type, &options);
   if (!IsModeType(type)) return found;
   if (CGameModel* model = GetGameModel()) {

@@ -18,7 +18,7 @@ constexpr int SETTINGS_ENTRY_RECORDS = 10;
 constexpr uint32_t SETTINGS_MAX_PASSWORD_BLOB = 4096;
 
 // One game type's stored options: next-ball colours, next-ball cells, level.
-struct SModeOptions {
+struct ModeOptions {
   bool showNextBalls = true;
   bool showNextPositions = false;
   int level = 0;
@@ -37,7 +37,7 @@ class CSettingsFile {
   // What LoadModeOptions would hand out, kept from the model and the kit, so
   // a screen can show the stored options without changing the game in play.
   // Types other than 0 to 2 leave `options` as it is.
-  int ReadModeOptions(int type, SModeOptions* options);
+  int ReadModeOptions(int type, ModeOptions* options);
   int LoadCommonOptions();
   int LoadScores(int type);
   int IsLogoShown();

@@ -16,7 +16,8 @@ struct Clicks {
 inline void WriteClicks(const std::string& device, const Clicks& c) {
   PlatformSetDeviceRoot(device.c_str());
   HKEY key = nullptr;
-  RegCreateKeyExW(HKEY_CURRENT_USER, u"\\ControlPanel\\Volume", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+  RegCreateKeyExW(HKEY_CURRENT_USER, u"\\ControlPanel\\Volume", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                  nullptr);
   RegSetValueExW(key, u"Screen", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&c.screen), sizeof(DWORD));
   RegSetValueExW(key, u"Key", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&c.key), sizeof(DWORD));
   RegCloseKey(key);

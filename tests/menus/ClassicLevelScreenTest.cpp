@@ -44,20 +44,19 @@ TEST_F(ClassicLevelTest, AcceptAndCancelFromEachOpener) {
     int button;
     Outcome outcome;
   } cases[] = {
-      {false, -1, LEVEL_CHOOSER_ACCEPT, kSameGame},
-      {false, LEVEL_EXPERT, LEVEL_CHOOSER_ACCEPT, kNewGame},
-      {true, -1, LEVEL_CHOOSER_ACCEPT, kNewGame},
-      {false, LEVEL_EXPERT, LEVEL_CHOOSER_CANCEL, kSameGame},
+      {false, -1, LEVEL_CHOOSER_ACCEPT, kSameGame}, {false, LEVEL_EXPERT, LEVEL_CHOOSER_ACCEPT, kNewGame},
+      {true, -1, LEVEL_CHOOSER_ACCEPT, kNewGame},   {false, LEVEL_EXPERT, LEVEL_CHOOSER_CANCEL, kSameGame},
       {true, -1, LEVEL_CHOOSER_CANCEL, kMenu},
   };
   for (const Case& c : cases) {
     StartChampionship();
-    const std::string what = std::to_string(c.fromLogin) + " " + std::to_string(c.level) + " " +
-                             std::to_string(c.button);
+    const std::string what =
+        std::to_string(c.fromLogin) + " " + std::to_string(c.level) + " " + std::to_string(c.button);
     CClassicLevelScreen* chooser = Open(c.fromLogin ? login : static_cast<CScreen*>(screen));
     EXPECT_EQ(chooser->GetLevel(), LEVEL_ADVANCED) << what;
-    EXPECT_EQ(static_cast<CToggleButton*>(chooser->FindWidget(int(LEVEL_CHOOSER_BEGINNER) + LEVEL_ADVANCED))->IsChecked(),
-              1);
+    EXPECT_EQ(
+        static_cast<CToggleButton*>(chooser->FindWidget(int(LEVEL_CHOOSER_BEGINNER) + LEVEL_ADVANCED))->IsChecked(),
+        1);
     if (c.level >= 0) Release(chooser, int(LEVEL_CHOOSER_BEGINNER) + c.level);
     Click(chooser, c.button);
     CGameModel* now = GetGameModel();

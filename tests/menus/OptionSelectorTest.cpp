@@ -44,9 +44,13 @@ TEST(OptionSelectorTest, APenUpSelectsTheFirstOptionHitAndAlwaysReports) {
     int x, y;
     int selection;  // after the pen-up, from selection 0
   } cases[] = {
-      {100, 150, 1}, {100, 120, 0}, {100, 184, 2},
+      {100, 150, 1},
+      {100, 120, 0},
+      {100, 184, 2},
       // right and bottom edges lie outside
-      {100, 141, 0}, {117, 150, 0}, {60, 150, 0},
+      {100, 141, 0},
+      {117, 150, 0},
+      {60, 150, 0},
   };
   for (const Case& c : cases) {
     COptionSelector lever = Lever();

@@ -42,7 +42,7 @@ class OptionsTypeTest : public OptionsTest {
   }
   // The menu is made anew on every return to it.
   static CScreen* Menu() { return g_appState.mainMenu.Get(); }
-  const SOptionsType& Ids() const { return options->Type(); }
+  const OptionsType& Ids() const { return options->Type(); }
   BYTE Ticked(int id) const { return static_cast<CToggleButton*>(options->FindWidget(id))->IsChecked(); }
   bool Disabled(int id) const { return options->FindWidget(id)->IsDisabled() != 0; }
   void Press(int id) { Release(options.get(), id); }
@@ -51,8 +51,8 @@ class OptionsTypeTest : public OptionsTest {
   void Answer(int id) {
     ASSERT_NE(options->GetBox(), nullptr);
     app->SetCurrentScreen(options.get());
-    SendToScreen(options.get(), UIM_NOTIFY, NotifyParam(UIN_CLICKED, id), reinterpret_cast<LPARAM>(options->GetBox()),
-                 nullptr);
+    SendToScreen(options.get(), UIM_NOTIFY, NotifyParam(UIN_CLICKED, id),
+                 reinterpret_cast<LPARAM>(options->GetBox()), nullptr);
   }
 
   std::unique_ptr<COptionsTypeScreen> options;

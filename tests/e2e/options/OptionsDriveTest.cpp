@@ -17,11 +17,11 @@ const char* const kOptions = "tap 92 292\nwait 1500\n";  // main menu: Options (
 const char* const kClassicOptions = "tap 202 92\nwait 300\n";
 const char* const kBomberOptions = "tap 202 130\nwait 300\n";
 const char* const kJumperOptions = "tap 202 168\nwait 300\n";
-const char* const kBack = "tap 181 301\nwait 300\n";    // common options
+const char* const kBack = "tap 181 301\nwait 300\n";  // common options
 const char* const kSound = "tap 200 124\nwait 300\n";
 const char* const kBar3 = "tap 118 178\nwait 300\n";
 const char* const kAnimation = "tap 118 240\nwait 300\n";
-const char* const kAccept = "tap 59 301\nwait 300\n";   // per-type options
+const char* const kAccept = "tap 59 301\nwait 300\n";  // per-type options
 const char* const kCancel = "tap 181 301\nwait 300\n";
 const char* const kAdvanced = "tap 120 115\nwait 300\n";
 const char* const kExpert = "tap 120 141\nwait 300\n";
@@ -45,8 +45,9 @@ TEST(OptionsDriveTest, EveryOptionIsStoredAndShownAgainAfterANewStart) {
                                      kColours + Shot(d + "bomber.png") + kAccept + kJumperOptions + kLeverMiddle +
                                      kPositions + Shot(d + "jumper.png") + kAccept + "quit\n");
   ASSERT_EQ(first.status, 0) << first.output;
-  EXPECT_EQ(first.output, "screen 1001\nscreen 1000\nscreen 1007\nscreen 1000\nscreen 1009\nscreen 1000\n"
-                          "screen 1008\nscreen 1000\nscreen 1010\nscreen 1000\nexit 0\n");
+  EXPECT_EQ(first.output,
+            "screen 1001\nscreen 1000\nscreen 1007\nscreen 1000\nscreen 1009\nscreen 1000\n"
+            "screen 1008\nscreen 1000\nscreen 1010\nscreen 1000\nexit 0\n");
   const std::string ini = ReadFile(device + "/kolva.ini");
   ASSERT_GE(ini.size(), 808u);
   struct Stored {
@@ -54,18 +55,17 @@ TEST(OptionsDriveTest, EveryOptionIsStoredAndShownAgainAfterANewStart) {
     int value;
     const char* what;
   } stored[] = {
-      {0, 1, "sound"},           {1, 0, "animation"},
-      {72, 1, "Classic colours"}, {73, 1, "Classic cells"}, {76, 1, "Classic level"},
-      {36, 0, "Bomber colours"},  {37, 0, "Bomber cells"},  {40, 2, "Bomber level"},
-      {2, 1, "Jumper colours"},   {3, 1, "Jumper cells"},   {4, 1, "Jumper level"},
+      {0, 1, "sound"},          {1, 0, "animation"},       {72, 1, "Classic colours"}, {73, 1, "Classic cells"},
+      {76, 1, "Classic level"}, {36, 0, "Bomber colours"}, {37, 0, "Bomber cells"},    {40, 2, "Bomber level"},
+      {2, 1, "Jumper colours"}, {3, 1, "Jumper cells"},    {4, 1, "Jumper level"},
   };
   for (const Stored& s : stored) EXPECT_EQ(ByteAt(ini, s.at), s.value) << s.what;
 
   // A new start shows every screen as it was left, the volume included.
-  DriveRun second = Drive(device, std::string(kToMenu) + kOptions + Shot(d + "common-again.png") + kBack +
-                                      kClassicOptions + Shot(d + "classic-again.png") + kCancel + kBomberOptions +
-                                      Shot(d + "bomber-again.png") + kCancel + kJumperOptions +
-                                      Shot(d + "jumper-again.png") + kCancel + "quit\n");
+  DriveRun second =
+      Drive(device, std::string(kToMenu) + kOptions + Shot(d + "common-again.png") + kBack + kClassicOptions +
+                        Shot(d + "classic-again.png") + kCancel + kBomberOptions + Shot(d + "bomber-again.png") +
+                        kCancel + kJumperOptions + Shot(d + "jumper-again.png") + kCancel + "quit\n");
   ASSERT_EQ(second.status, 0) << second.output;
   for (const char* name : {"common", "classic", "bomber", "jumper"})
     EXPECT_EQ(ReadFile(d + name + "-again.png"), ReadFile(d + name + ".png")) << name;
@@ -90,9 +90,10 @@ TEST(OptionsDriveTest, OptionsOverARunningGame) {
                                    Shot(d + "question.png") + "tap 160 194\nwait 300\n" + Shot(d + "kept.png") +
                                    gameOptions + kExpert + kAccept + "tap 80 194\nwait 500\nquit\n");
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(run.output, "screen 1001\nscreen 1000\nscreen 1005\nscreen 1009\nscreen 1005\nscreen 1009\n"
-                        "screen 415\nscreen 1009\nscreen 1005\nscreen 1009\nscreen 415\nscreen 1009\nscreen 1005\n"
-                        "exit 0\n");
+  EXPECT_EQ(run.output,
+            "screen 1001\nscreen 1000\nscreen 1005\nscreen 1009\nscreen 1005\nscreen 1009\n"
+            "screen 415\nscreen 1009\nscreen 1005\nscreen 1009\nscreen 415\nscreen 1009\nscreen 1005\n"
+            "exit 0\n");
   EXPECT_EQ(ReadFile(d + "cancelled.png"), ReadFile(d + "game.png"));
   EXPECT_EQ(ReadFile(d + "kept.png"), ReadFile(d + "game.png"));
   ExpectGolden(d + "question.png", "options-new-game-question.png");
