@@ -1,9 +1,9 @@
 // The common options: the volume by its bars, Plus, Minus and the volume
 // keys, the sound switch that enables them, and Back storing the flags.
 #include "OptionsFixture.h"
+#include "framework/ui/OptionSelector.h"
 #include "game/sound/WaveVolume.h"
 #include "menus/MainMenuScreen.h"
-#include "menus/OptionSelector.h"
 #include "menus/OptionsCommonScreen.h"
 #include "platform/input.h"
 

@@ -4,9 +4,9 @@
 
 #include "OptionsFixture.h"
 #include "framework/ui/MessageScreen.h"
+#include "framework/ui/OptionSelector.h"
 #include "framework/ui/ToggleButton.h"
 #include "menus/MainMenuScreen.h"
-#include "menus/OptionSelector.h"
 #include "menus/OptionsBomberScreen.h"
 #include "menus/OptionsClassicScreen.h"
 #include "menus/OptionsJumperScreen.h"

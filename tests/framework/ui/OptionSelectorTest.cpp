@@ -5,7 +5,7 @@
 #include "framework/gfx/DrawSurface.h"
 #include "framework/gfx/RasterImage.h"
 #include "framework/ui/Messages.h"
-#include "menus/OptionSelector.h"
+#include "framework/ui/OptionSelector.h"
 #include "tests/support/CanvasProps.h"
 
 namespace {

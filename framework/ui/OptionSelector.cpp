@@ -1,4 +1,4 @@
-#include "menus/OptionSelector.h"
+#include "framework/ui/OptionSelector.h"
 
 #include "framework/app/Application.h"
 #include "framework/gfx/DrawSurface.h"
