@@ -4,6 +4,8 @@
 // a thread's exit (ExitThread unwinds the stack) passes through.
 #pragma once
 
+#include <cxxabi.h>
+
 #include <exception>
 #include <new>
 
@@ -18,6 +20,8 @@ HRESULT ComBoundary(LONG* err, Body&& body) {
   HRESULT failure = E_UNEXPECTED;
   try {
     return body();
+  } catch (abi::__forced_unwind&) {
+    throw;  // a thread's exit
   } catch (const std::bad_alloc&) {
     failure = E_OUTOFMEMORY;
   } catch (const std::exception&) {
@@ -37,6 +41,8 @@ template <class Body, class Report>
 void ThreadBoundary(Body&& body, Report&& report) {
   try {
     body();
+  } catch (abi::__forced_unwind&) {
+    throw;  // a thread's exit
   } catch (const std::exception&) {
     try {
       report();

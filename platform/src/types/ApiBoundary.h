@@ -6,6 +6,8 @@
 // are caught: a thread's exit (ExitThread unwinds the stack) passes through.
 #pragma once
 
+#include <cxxabi.h>
+
 #include <exception>
 #include <new>
 
@@ -17,6 +19,9 @@ template <class R, class Body>
 R ApiBoundary(R failure, Body&& body) {
   try {
     return body();
+  } catch (abi::__forced_unwind&) {
+    // A thread's exit: it must reach the thread's start again.
+    throw;
   } catch (const std::bad_alloc&) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
   } catch (const std::exception&) {
