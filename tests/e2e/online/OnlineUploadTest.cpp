@@ -1,6 +1,8 @@
 // A new player's championship game ends, its score goes up to the score
 // service and the championship list comes up.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -72,6 +74,48 @@ TEST_F(OnlineUploadTest, AServiceThatNeverAnswersEndsInTheConnectionStatus) {
   ASSERT_NE(over, std::string::npos) << run.output;
   // No list: the game-over screen stays, Retry enabled.
   EXPECT_EQ(run.output.find("screen 1011", over), std::string::npos) << run.output;
+}
+
+// The same through the program a person runs: kolva-scoreservice on a port
+// of its own, its state in a folder.
+TEST(ScoreServiceProgramTest, ANewPlayerUploadsToTheProgram) {
+  const std::string device = FreshFolder("online-program-device");
+  const std::string state = FreshFolder("online-program-state");
+  // A free port whose low byte is not 0.
+  scoreservice::CScoreService probe;
+  ASSERT_TRUE(probe.Start());
+  const u_short port = probe.Port();
+  probe.Stop();
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    dup2(out[1], 1);
+    close(out[0]);
+    const std::string p = std::to_string(port);
+    execl(KOLVA_SCORESERVICE, KOLVA_SCORESERVICE, "--port", p.c_str(), "--state", state.c_str(), nullptr);
+    _exit(127);
+  }
+  close(out[1]);
+  char line[200] = {};
+  ASSERT_GT(read(out[0], line, sizeof line - 1), 0);  // "listening on ..."
+  EXPECT_NE(std::string(line).find("127.0.0.1:" + std::to_string(port)), std::string::npos) << line;
+  const std::string install = std::string("'") + KOLVA_INSTALL + "' install --device '" + device +
+                              "' --service 127.0.0.1:" + std::to_string(port) + " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(install.c_str()), 0);
+  const DriveRun run = Drive(device, "wait 2000\ngameover 450\nsettle 20000\nquit\n");
+  kill(child, SIGTERM);
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(out[0]);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("screen 1011"), std::string::npos) << run.output;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_NE(ReadFile(state + "/scores.txt").find("\t450\n"), std::string::npos);
+  std::filesystem::remove_all(device);
+  std::filesystem::remove_all(state);
+  std::filesystem::remove(device + ".script");
 }
 
 }  // namespace
