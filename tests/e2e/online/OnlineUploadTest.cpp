@@ -67,13 +67,28 @@ TEST_F(OnlineUploadTest, ANewPlayersChampionshipScoreIsUploadedAndTheListOpens) 
   EXPECT_NE(ReadFile(state_ + "/players.txt").find("1001\t"), std::string::npos);
 }
 
-TEST_F(OnlineUploadTest, AServiceThatNeverAnswersEndsInTheConnectionStatus) {
+TEST_F(OnlineUploadTest, AServiceThatNeverAnswersEndsInTheConnectionStatusAndRetryTriesAgain) {
   service_.SetBehaviour(scoreservice::Behaviour::kCloseWithoutReply);
-  DriveRun run;
-  const size_t over = Upload(&run);
+  const DriveRun run = Drive(device_,
+                             "wait 2000\n"
+                             "gameover 640\n"
+                             "settle 20000\n"
+                             "tap 70 294\n"   // Retry, enabled again
+                             "settle 20000\n"
+                             "tap 170 294\n"  // Cancel
+                             "wait 100\n"
+                             "quit\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const size_t over = run.output.find("screen 1002");
   ASSERT_NE(over, std::string::npos) << run.output;
-  // No list: the game-over screen stays, Retry enabled.
+  // No list; Cancel leads to the main menu.
   EXPECT_EQ(run.output.find("screen 1011", over), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("screen 1000", over), std::string::npos) << run.output;
+  size_t logins = 0;
+  for (const scoreservice::Request& r : service_.Requests()) {
+    if (r.tag == 44 && r.inner.find("<2 00 18/>") != std::string::npos) ++logins;
+  }
+  EXPECT_EQ(logins, 2u);
 }
 
 // The same through the program a person runs: kolva-scoreservice on a port
