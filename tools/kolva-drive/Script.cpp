@@ -114,7 +114,11 @@ bool CScript::Run(const std::string& line) {
     unsigned long value = strtoul(word.c_str(), &end, 10);
     if (word.empty() || *end || word[0] == '-' || value > 600000ul) return Fail("expected: " + command + " NUMBER");
     if (command == "gameover") {
-      if (!m_endChampionship || !m_endChampionship(static_cast<int>(value))) return Fail("no championship game");
+      unsigned long tournament = 0;
+      if (!(in >> tournament)) tournament = 0;
+      if (!m_endOnlineGame || !m_endOnlineGame(static_cast<int>(value), static_cast<int>(tournament))) {
+        return Fail("no online game");
+      }
       return true;
     }
     m_settling = true;

@@ -15,9 +15,10 @@ class CScript {
   bool Step();
   // 0, or 2 after a bad line (reported on standard error).
   int Status() const { return m_status; }
-  // What `settle` waits for; `gameover` ends a championship game with a score.
+  // What `settle` waits for; what `gameover` calls to end a championship
+  // game (tournament 0) or a tournament game with a score.
   void SetNetworkIdle(bool (*idle)()) { m_networkIdle = idle; }
-  void SetEndChampionship(bool (*end)(int score)) { m_endChampionship = end; }
+  void SetEndOnlineGame(bool (*end)(int score, int tournament)) { m_endOnlineGame = end; }
 
  private:
   bool Run(const std::string& line);
@@ -29,7 +30,7 @@ class CScript {
   int m_status = 0;
   std::deque<std::function<void()>> m_pending;
   bool (*m_networkIdle)() = nullptr;
-  bool (*m_endChampionship)(int) = nullptr;
+  bool (*m_endOnlineGame)(int, int) = nullptr;
   bool m_settling = false;
   unsigned long m_settleBound = 0;
   unsigned m_settleStart = 0;

@@ -67,6 +67,26 @@ TEST_F(OnlineUploadTest, ANewPlayersChampionshipScoreIsUploadedAndTheListOpens) 
   EXPECT_NE(ReadFile(state_ + "/players.txt").find("1001\t"), std::string::npos);
 }
 
+TEST_F(OnlineUploadTest, ATournamentScoreGoesUpWhileTheTournamentRuns) {
+  std::ofstream(state_ + "/tournaments.txt") << "7\tSpring Cup\t2 days\t1 week\t1500\tSingle\t100\tA cup\tPlay\n";
+  game_ = std::make_shared<scoreservice::CScoreGame>(state_);
+  service_.SetPackageHandler([game = game_](const std::string& inner) { return game->Answer(inner); });
+  struct Case {
+    int tournament;
+    bool standings;
+  } cases[] = {{7, true}, {8, false}};
+  for (const Case& c : cases) {
+    const DriveRun run = Drive(device_, "wait 2000\ngameover 320 " + std::to_string(c.tournament) +
+                                            "\nsettle 20000\nwait 100\nquit\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const size_t over = run.output.find("screen 1002");
+    ASSERT_NE(over, std::string::npos) << run.output;
+    // The standings while it runs; "Tournament is not active" otherwise.
+    EXPECT_EQ(run.output.find("screen 1011", over) != std::string::npos, c.standings) << c.tournament;
+  }
+  EXPECT_NE(ReadFile(state_ + "/scores.txt").find("0_7\t1001\t320\n"), std::string::npos);
+}
+
 TEST_F(OnlineUploadTest, AServiceThatNeverAnswersEndsInTheConnectionStatusAndRetryTriesAgain) {
   service_.SetBehaviour(scoreservice::Behaviour::kCloseWithoutReply);
   const DriveRun run = Drive(device_,
