@@ -4,8 +4,6 @@
 // a thread's exit (ExitThread unwinds the stack) passes through.
 #pragma once
 
-#include <cxxabi.h>
-
 #include <exception>
 #include <new>
 
@@ -20,8 +18,6 @@ HRESULT ComBoundary(LONG* err, Body&& body) {
   HRESULT failure = E_UNEXPECTED;
   try {
     return body();
-  } catch (abi::__forced_unwind&) {
-    throw;  // a thread's exit
   } catch (const std::bad_alloc&) {
     failure = E_OUTOFMEMORY;
   } catch (const std::exception&) {
@@ -37,12 +33,12 @@ HRESULT ComBoundary(Body&& body) {
 
 // A thread's body: an exception ends it and is reported (a NET_ERROR event
 // as a rule); a report that fails in turn is dropped.
+// glibc ends a thread with a forced unwind that no clause here takes;
+// UBSan's null check of the clauses' reference still fires on it.
 template <class Body, class Report>
-void ThreadBoundary(Body&& body, Report&& report) {
+__attribute__((no_sanitize("null"))) void ThreadBoundary(Body&& body, Report&& report) {
   try {
     body();
-  } catch (abi::__forced_unwind&) {
-    throw;  // a thread's exit
   } catch (const std::exception&) {
     try {
       report();

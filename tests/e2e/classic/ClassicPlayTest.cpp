@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "Golden.h"
-#include "Screenshot.h"
 
 namespace {
 
@@ -57,8 +56,6 @@ int Int32At(const std::string& bytes, size_t at) {
                           static_cast<unsigned char>(bytes[at + 2]) << 16 |
                           static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 3])) << 24);
 }
-
-void ExpectGolden(const std::string& shot, const char* name) { ExpectGoldenIn(KOLVA_GOLDEN_DIR, shot, name); }
 
 TEST(ClassicPlayTest, MoveUndoAndHintOnTheBoard) {
   std::string device = FreshFolder("classic");

@@ -44,9 +44,9 @@ TEST(ScoresDriveTest, TheStoredScoresShowPageByPage) {
   const size_t opened = run.output.find("screen 1011\n");
   ASSERT_NE(opened, std::string::npos) << run.output;
   EXPECT_NE(run.output.find("screen 1000\n", opened), std::string::npos) << run.output;
-  ExpectGoldenIn(KOLVA_GOLDEN_DIR, classic, "classic-beginner.png");
-  ExpectGoldenIn(KOLVA_GOLDEN_DIR, advanced, "classic-advanced.png");
-  ExpectGoldenIn(KOLVA_GOLDEN_DIR, online, "online.png");
+  ExpectGolden(classic, "classic-beginner.png");
+  ExpectGolden(advanced, "classic-advanced.png");
+  ExpectGolden(online, "online.png");
 }
 
 }  // namespace
