@@ -38,6 +38,8 @@ CPushButton* AddSkinButton(CScreen* screen, UINT layer, int id, const char* norm
       repeat ? new (std::nothrow) CRepeatButton(id, rect) : new (std::nothrow) CPushButton(id, rect);
   if (!button) return nullptr;
   SetButtonPictures(button, skin, normal, pressed, focused, disabled);
+  DWORD key = 0;
+  if (skin && skin->GetItemColourKey(normal, &key)) button->SetColourKey(static_cast<int>(key));
   screen->AddWidget(layer, button);
   return button;
 }

@@ -15,8 +15,9 @@ class CTextLabel;
 // An image of the menu skin at the position and size of `placedAs` (null:
 // the item itself), keyed with the item's colour key when it has one.
 CImageWidget* AddSkinImage(CScreen* screen, UINT layer, int id, const char* item, const char* placedAs = nullptr);
-// A push button (a repeat button with `repeat`) at its normal item's place;
-// a null name leaves that picture unset.
+// A push button (a repeat button with `repeat`) at its normal item's place,
+// keyed with that item's colour key when it has one; a null name leaves that
+// picture unset.
 CPushButton* AddSkinButton(CScreen* screen, UINT layer, int id, const char* normal, const char* pressed,
                            const char* focused, const char* disabled, bool repeat = false);
 // Gives an image widget another picture of the menu skin.

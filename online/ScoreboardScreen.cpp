@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 
+#include "framework/app/AppTimers.h"
 #include "framework/app/Application.h"
 #include "framework/gfx/DrawSurface.h"
 #include "framework/skin/Skin.h"
@@ -18,7 +19,11 @@
 #include "game/kits/GameType.h"
 #include "game/model/GameModel.h"
 #include "game/sound/SoundEffects.h"
+#include "netrelay/NetMessages.h"
+#include "online/ChampionshipScreen.h"
 #include "online/OnlineWidgets.h"
+#include "online/TournamentNamesScreen.h"
+#include "online/client/TournamentClient.h"
 #include "platform/gdi.h"
 #include "platform/random.h"
 #include "platform/strings.h"
@@ -27,6 +32,8 @@
 namespace {
 
 constexpr UINT kLayers = 7;
+constexpr UINT kStatusTimer = 1;
+constexpr UINT kStatusTickMs = 700;
 constexpr int kBoxCount = 13;
 constexpr int kRollPasses = 5;
 constexpr DWORD kRollSleepMs = 5;
@@ -67,6 +74,8 @@ CScoreboardScreen::CScoreboardScreen()
       anLast{},
       anPlayed{},
       bRollPending(1),
+      pClient(new (std::nothrow) CTournamentClient(4, 0)),
+      watchdog(kStatusTickMs),
       font(u"CENSCBK.TTF") {
   if (CGameKit* kit = GetCurrentKit()) nLevel = kit->GetLevel();
   if (nLevel < 0 || nLevel > 2) nLevel = 0;
@@ -125,7 +134,10 @@ CScoreboardScreen::CScoreboardScreen()
   ShowOnlinePanel(0);
 }
 
-CScoreboardScreen::~CScoreboardScreen() = default;
+CScoreboardScreen::~CScoreboardScreen() {
+  if (pClient) EndSession(pClient);
+  delete pClient;
+}
 
 // An arrow's pictures: pressed, and the normal one when focused or disabled.
 void CScoreboardScreen::AddArrow(UINT layer, int id, const char* normal) {
@@ -260,15 +272,156 @@ void CScoreboardScreen::StepLevel(int level) {
 }
 
 void CScoreboardScreen::GoBack() {
+  if (pClient) EndSession(pClient);
   if (CDrawSurface* surface = g_pApplication ? g_pApplication->GetSurface() : nullptr) surface->ResetClip();
   ActivateOrMainMenu(nullptr);
 }
 
+void CScoreboardScreen::Connect(CApplication* app) {
+  if (pClient) EndSession(pClient);
+  delete pClient;
+  pClient = new (std::nothrow) CTournamentClient(4, 0);
+  if (!pClient) return;
+  EnableOnlineButtons(1);
+  watchdog.Reset();
+  StartScreenTimer(app, this, kStatusTimer, kStatusTickMs);
+  ConnectAndLogin(bTournamentList);
+}
+
+void CScoreboardScreen::ConnectAndLogin(BYTE tournamentList) {
+  if (!pClient) return;
+  if (!ConnectAndSendLogin(pClient)) {
+    UpdateStatus();
+    return;
+  }
+  // The tournaments need no check of name and password.
+  if (tournamentList) pClient->nStep = 3;
+}
+
+void CScoreboardScreen::UpdateStatus() {
+  if (!pClient) return;
+  if (!pClient->szStatus[0]) SetSessionStatus(pClient, kAccessingText);
+  CDrawSurface* surface = g_pApplication ? g_pApplication->GetSurface() : nullptr;
+  auto* status = static_cast<CTextLabel*>(FindWidget(SCOREBOARD_STATUS));
+  WCHAR text[80];
+  wsprintfW(text, u"%s      ", pClient->szStatus);
+  if (status) status->SetText(text);
+  if (surface && status) {
+    surface->SetClip(*status->GetRect());
+    surface->BeginDraw();
+    if (CWidget* background = FindWidget(SCOREBOARD_BG)) background->Draw(surface);
+    status->Draw(surface);
+    surface->EndDraw();
+  }
+  if (IsSessionStatus(pClient, kNoConnectionText)) {
+    StopScreenTimer(g_pApplication, this, kStatusTimer);
+    EndSession(pClient);
+    SetSessionStatus(pClient, u"");
+    if (surface) surface->ResetClip();
+    EnableOnlineButtons(0);
+    RedrawScreen(this);
+    return;
+  }
+  if (surface) surface->ResetClip();
+}
+
+void CScoreboardScreen::NextStep() {
+  CTournamentClient* client = pClient;
+  watchdog.Reset();
+  const WCHAR* name = g_appState.szLastUserName;
+  const int record = client->nRecordIndex >= 0 && client->nRecordIndex < kTournamentRecords ? client->nRecordIndex : 0;
+  switch (client->nStep) {
+    case 0:
+      client->SubmitScore(4, name, g_appState.szLastPassword, 0, 0, 0);
+      client->nExpectedReply = REPLY_VERIFY;
+      SetSessionStatus(client, kAccessingText);
+      client->nStep = 1;
+      break;
+    case 1:
+      client->RequestTopScores(4, name, nLevel, 0);
+      client->nExpectedReply = REPLY_TOP_LIST;
+      SetSessionStatus(client, kDownloadingText);
+      client->nStep = 2;
+      break;
+    case 2: {
+      EndSession(client);
+      StopScreenTimer(g_pApplication, this, kStatusTimer);
+      auto* list = new (std::nothrow) CChampionshipScreen(client->bsListText, nLevel);
+      if (!list) return;
+      g_appState.championshipLists.Replace(list);
+      list->Activate();
+      break;
+    }
+    case 3:
+      client->nStep = 4;
+      client->RequestTournament(0);
+      break;
+    case 4:
+      client->RequestTopScores(4, name, 0, client->anTournamentId[record]);
+      client->nExpectedReply = REPLY_TOP_LIST;
+      client->nStep = 5;
+      break;
+    case 5:
+      client->RequestPlacement(4, name, 0, client->anTournamentId[record]);
+      client->nExpectedReply = REPLY_NUMBER;
+      client->nStep = 6;
+      break;
+    case 6:
+      HandTournamentToNames();
+      break;
+    default:
+      break;
+  }
+}
+
+void CScoreboardScreen::HandTournamentToNames() {
+  CTournamentClient* client = pClient;
+  const int i = client->nRecordIndex;
+  if (i < 0 || i >= kTournamentRecords) return;
+  if (i == 0) {
+    g_appState.tournamentNames.Replace(new (std::nothrow) CTournamentNamesScreen(client->nTournamentCount));
+  }
+  CTournamentNamesScreen* names = g_appState.tournamentNames.Get();
+  if (!names) return;
+  names->SetPlacement(client->nPlacement, i);
+  names->SetListText(client->bsListText, i);
+  names->SetName(client->aszTitle[i], i);
+  if (i + 1 < client->nTournamentCount && i + 1 < kTournamentRecords) {
+    client->nStep = 4;
+    const int after = client->anTournamentId[i];
+    client->nRecordIndex = i + 1;
+    client->RequestTournament(after);
+    return;
+  }
+  EndSession(client);
+  StopScreenTimer(g_pApplication, this, kStatusTimer);
+  names->Activate();
+}
+
 LRESULT CScoreboardScreen::OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam,
                                      BOOL* handled) {
+  // The client sees every message first; it tells when a reply failed.
+  const LRESULT replyFailed = pClient ? pClient->OnMessage(message, wParam, lParam) : 0;
   if (HandleCommonMessage(this, app, message, wParam, lParam, handled, COMMON_STANDARD | COMMON_KILL_FOCUS))
     return 0;
   switch (message) {
+    case UIM_HIDDEN:
+      StopScreenTimer(app, this, kStatusTimer);
+      return 0;
+    case WM_TIMER:
+      if (wParam != kStatusTimer || !pClient) return 0;
+      // A request that never ends must not keep the screen waiting.
+      if (watchdog.Tick()) SetSessionStatus(pClient, kNoConnectionText);
+      UpdateStatus();
+      StepConnectionIndicator();
+      return 0;
+    case NET_REPLY_DONE:
+      if (pClient && !replyFailed) NextStep();
+      return 0;
+    case NET_ERROR:
+      if (pClient && IsSessionFatal(pClient, static_cast<int32_t>(wParam)))
+        SetSessionStatus(pClient, kNoConnectionText);
+      return 0;
     case UIM_SHOWN:
       EnableOnlineButtons(0);
       if (auto* status = static_cast<CTextLabel*>(FindWidget(SCOREBOARD_STATUS))) status->SetText(u"");
@@ -304,6 +457,9 @@ LRESULT CScoreboardScreen::OnMessage(CApplication* app, UINT message, WPARAM wPa
     case SCOREBOARD_LIST_RIGHT:
       ShowListTitle(!bTournamentList);
       RedrawScreen(this);
+      break;
+    case SCOREBOARD_CONNECT:
+      Connect(app);
       break;
     default:
       break;

@@ -5,10 +5,12 @@
 #pragma once
 
 #include "framework/ui/Screen.h"
+#include "online/OnlineSession.h"
 #include "online/OnlineWidgets.h"
 #include "platform/types.h"
 
 class CTextLabel;
+class CTournamentClient;
 class CWidget;
 
 constexpr int SCOREBOARD_PAGE_ONLINE = 3;
@@ -56,6 +58,13 @@ class CScoreboardScreen : public CScreen {
   // `firstBoxId` on, one digit per box, leading zeros shown.
   void SetCounterDigits(int firstBoxId, int value, BYTE threeBoxes);
   void StepConnectionIndicator();
+  // Starts a download: the championship list of the level, or the
+  // tournaments with their lists and placements.
+  void ConnectAndLogin(BYTE tournamentList);
+  // The status line; the final text ends the connection.
+  void UpdateStatus();
+
+  CTournamentClient* GetClient() const { return pClient; }
 
   int GetPage() const { return nPage; }
   int GetLevel() const { return nLevel; }
@@ -72,7 +81,10 @@ class CScoreboardScreen : public CScreen {
   void ShowPage(int page);
   void StepLevel(int level);
   void GoBack();
-
+  void Connect(CApplication* app);
+  void NextStep();
+  void HandTournamentToNames();
+  
   int nLevel;
   BYTE bTournamentList;
   int nPage;
@@ -81,5 +93,7 @@ class CScoreboardScreen : public CScreen {
   int anLast[3][3];
   int anPlayed[3];
   BYTE bRollPending;
+  CTournamentClient* pClient;
+  CRequestWatchdog watchdog;
   CResFont font;
 };

@@ -1,0 +1,115 @@
+// The scoreboard's online page against the test score service: the
+// championship list of a level, the tournaments with their standings and
+// information, and the faults that must end a download.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Drive.h"
+#include "Golden.h"
+#include "tests/scoreservice/ScoreGame.h"
+#include "tests/scoreservice/ScoreService.h"
+
+namespace {
+
+// Main menu, Scores, the page arrow left to the online page.
+const char* const kToOnlinePage = "wait 2000\ntap 36 292\nwait 500\ntap 43 48\nwait 500\n";
+const char* const kListSwitch = "tap 42 91\nwait 100\n";
+const char* const kConnect = "tap 120 193\n";
+
+class ScoresOnlineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    device_ = FreshFolder("scores-device");
+    state_ = FreshFolder("scores-service");
+    std::ofstream(state_ + "/scores.txt") << "0_0\tanna\t900\n0_0\tbert\t700\n1_0\tcara\t300\n0_7\tanna\t400\n";
+    std::ofstream(state_ + "/tournaments.txt") << "7\tSpring Cup\t2 days\t1 week\t1500\tSingle\t100\tA cup\tPlay\n"
+                                               << "9\tAutumn Cup\t3 days\t1 week\t900\tSingle\t50\tA bowl\tWin\n";
+    game_ = std::make_shared<scoreservice::CScoreGame>(state_);
+    service_.SetPackageHandler([game = game_](const std::string& inner) { return game->Answer(inner); });
+    service_.SetDownloadFolder(game_->LogoFolder());
+    ASSERT_TRUE(service_.Start());
+    const std::string install = std::string("'") + KOLVA_INSTALL + "' install --device '" + device_ +
+                                "' --service 127.0.0.1:" + std::to_string(service_.Port()) + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(install.c_str()), 0);
+  }
+  void TearDown() override {
+    service_.Stop();
+    std::filesystem::remove_all(device_);
+    std::filesystem::remove_all(state_);
+    std::filesystem::remove(device_ + ".script");
+  }
+  std::vector<std::string> Packages() const {
+    std::vector<std::string> out;
+    for (const scoreservice::Request& r : service_.Requests())
+      if (r.tag == 44) out.push_back(r.inner);
+    return out;
+  }
+
+  std::string device_, state_;
+  std::shared_ptr<scoreservice::CScoreGame> game_;
+  scoreservice::CScoreService service_;
+};
+
+TEST_F(ScoresOnlineTest, ConnectShowsTheChampionshipListOfTheLevel) {
+  const std::string shot = device_ + "-list.png";
+  const DriveRun run = Drive(device_, std::string(kToOnlinePage) + kListSwitch + kConnect +
+                                          "settle 20000\nwait 2000\nshot " + shot + "\nquit\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const size_t scores = run.output.find("screen 1011");
+  ASSERT_NE(scores, std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("screen 1011", scores + 1), std::string::npos) << "the list: " << run.output;
+  // Login, the name check, the top list.
+  EXPECT_EQ(Packages().size(), 3u);
+  ExpectGolden(shot, "championship.png");
+  std::filesystem::remove(shot);
+}
+
+TEST_F(ScoresOnlineTest, TheTournamentsOpenTheirNamesAndStandings) {
+  const std::string names = device_ + "-names.png", standings = device_ + "-standings.png";
+  const DriveRun run = Drive(device_, std::string(kToOnlinePage) + kConnect + "settle 20000\nwait 500\nshot " + names +
+                                          "\ntap 100 92\nwait 500\nshot " + standings + "\nquit\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const size_t list = run.output.find("screen 1020");
+  ASSERT_NE(list, std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("screen 1011", list), std::string::npos) << run.output;
+  // Login, then per tournament: the one after the last, its list, its placement.
+  EXPECT_EQ(Packages().size(), 7u);
+  ExpectGolden(names, "tournament-names.png");
+  ExpectGolden(standings, "standings.png");
+  std::filesystem::remove(names);
+  std::filesystem::remove(standings);
+}
+
+TEST_F(ScoresOnlineTest, AFaultyServiceEndsTheDownloadAndConnectWorksAgain) {
+  auto logins = [&] {
+    size_t n = 0;
+    for (const std::string& p : Packages())
+      if (p.find("<2 00 18/>") != std::string::npos) ++n;
+    return n;
+  };
+  for (scoreservice::Behaviour fault : {scoreservice::Behaviour::kCloseWithoutReply, scoreservice::Behaviour::kHuge,
+                                        scoreservice::Behaviour::kGarbage, scoreservice::Behaviour::kReset}) {
+    service_.SetBehaviour(fault);
+    const size_t before = logins();
+    // The first download must end (the network settles) for the second
+    // Connect to be offered and to log in again.
+    const std::string script = std::string(kToOnlinePage) + kListSwitch + kConnect + "settle 20000\nwait 1000\n" +
+                               "shot " + device_ + "-fault.png\n";
+    const DriveRun run = Drive(device_, script + kConnect + "settle 20000\nwait 100\nquit\n");
+    ASSERT_EQ(run.status, 0) << int(fault) << run.output;
+    const size_t scores = run.output.find("screen 1011");
+    ASSERT_NE(scores, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("screen 1011", scores + 1), std::string::npos) << int(fault) << run.output;
+    const size_t firstLogins = logins() - before;
+    EXPECT_GE(firstLogins, 2u) << int(fault);
+  }
+  ExpectGolden(device_ + "-fault.png", "connection-not-available.png");
+  std::filesystem::remove(device_ + "-fault.png");
+}
+
+}  // namespace
