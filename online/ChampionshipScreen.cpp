@@ -1,18 +1,33 @@
 #include "online/ChampionshipScreen.h"
 
+#include "framework/app/AppTimers.h"
+#include "framework/app/Application.h"
+#include "framework/gfx/DrawSurface.h"
 #include "framework/ui/Messages.h"
+#include "framework/ui/TextLabel.h"
 #include "framework/ui/Widget.h"
 #include "game/app/AppState.h"
 #include "game/app/CommonKeys.h"
+#include "netrelay/NetMessages.h"
+#include "online/client/TournamentClient.h"
+#include "platform/strings.h"
+#include "platform/time.h"
 
 namespace {
 constexpr UINT kLayers = 4;
+constexpr UINT kStatusTimer = 1;
+constexpr UINT kStatusTickMs = 1500;
+constexpr DWORD kDotFrameMs = 200;
+const WCHAR* const kDotFrames[] = {u"      ", u" .    ", u" ..   ", u" ...  ", u" .... ", u" ....."};
 const char* const kLevelTitles[] = {"scoreboardChampBeginner", "scoreboardChampAdvanced", "scoreboardChampExpert"};
 }  // namespace
 
 CChampionshipScreen::CChampionshipScreen(const WCHAR* listText, int level)
     : CTopListScreen(kLayers, listText),
       nLevel(level >= 0 && level < 3 ? level : 0),
+      nShownLevel(nLevel),
+      pClient(new (std::nothrow) CTournamentClient(4, 0)),
+      watchdog(kStatusTickMs),
       abKnown{},
       titleFont(u"CENSCBK.TTF") {
   asLevelText[nLevel] = listText ? listText : u"";
@@ -29,7 +44,10 @@ CChampionshipScreen::CChampionshipScreen(const WCHAR* listText, int level)
            DT_CENTER);
 }
 
-CChampionshipScreen::~CChampionshipScreen() = default;
+CChampionshipScreen::~CChampionshipScreen() {
+  if (pClient) EndSession(pClient);
+  delete pClient;
+}
 
 void CChampionshipScreen::ShowLevelList(int level) {
   if (!IsLevelKnown(level)) return;
@@ -38,6 +56,7 @@ void CChampionshipScreen::ShowLevelList(int level) {
   list.clubRank = 0;
   list.clubScore = 0;
   ShowList(asLevelText[level].c_str());
+  nShownLevel = level;
   SetSkinImage(this, CHAMPIONSHIP_LEVEL_TITLE, kLevelTitles[level]);
 }
 
@@ -51,7 +70,94 @@ void CChampionshipScreen::StepLevel(int level) {
   if (IsLevelKnown(level)) {
     ShowLevelList(level);
     RedrawScreen(this);
+    return;
   }
+  Download(g_pApplication);
+}
+
+void CChampionshipScreen::Download(CApplication* app) {
+  if (pClient) EndSession(pClient);
+  delete pClient;
+  pClient = new (std::nothrow) CTournamentClient(4, 0);
+  if (!pClient) return;
+  EnableArrows(1);
+  watchdog.Reset();
+  StartScreenTimer(app, this, kStatusTimer, kStatusTickMs);
+  ConnectAndLogin();
+}
+
+void CChampionshipScreen::ConnectAndLogin() {
+  if (pClient && !ConnectAndSendLogin(pClient)) CycleStatusDots();
+}
+
+void CChampionshipScreen::NextStep() {
+  watchdog.Reset();
+  switch (pClient->nStep) {
+    case 0:
+      pClient->SubmitScore(4, g_appState.szLastUserName, g_appState.szLastPassword, nLevel, 0, 0);
+      pClient->nExpectedReply = REPLY_VERIFY;
+      SetSessionStatus(pClient, kAccessingText);
+      pClient->nStep = 1;
+      break;
+    case 1:
+      pClient->RequestTopScores(4, g_appState.szLastUserName, nLevel, 0);
+      pClient->nExpectedReply = REPLY_TOP_LIST;
+      SetSessionStatus(pClient, kDownloadingText);
+      pClient->nStep = 2;
+      break;
+    case 2:
+      // The client stays connected until Back, the next download or the end.
+      EnableArrows(0);
+      StopScreenTimer(g_pApplication, this, kStatusTimer);
+      asLevelText[nLevel] = pClient->bsListText ? pClient->bsListText : u"";
+      abKnown[nLevel] = true;
+      ShowLevelList(nLevel);
+      RedrawScreen(this);
+      break;
+    default:
+      break;
+  }
+}
+
+void CChampionshipScreen::DrawStatus(CDrawSurface* surface, const WCHAR* dots) {
+  auto* status = static_cast<CTextLabel*>(FindWidget(CHAMPIONSHIP_STATUS));
+  if (!status) return;
+  WCHAR text[80];
+  wsprintfW(text, u"%s%s", pClient->szStatus, dots);
+  status->SetText(text);
+  if (surface) status->Draw(surface);
+}
+
+void CChampionshipScreen::CycleStatusDots() {
+  if (!pClient) return;
+  if (!pClient->szStatus[0]) SetSessionStatus(pClient, kAccessingText);
+  CDrawSurface* surface = g_pApplication ? g_pApplication->GetSurface() : nullptr;
+  if (surface) {
+    surface->SetClip(RECT{28, 266, 230, 278});
+    surface->BeginDraw();
+    if (CWidget* background = FindWidget(TOPLIST_BG)) background->Draw(surface);
+  }
+  DrawStatus(surface, kDotFrames[0]);
+  if (surface) surface->EndDraw();
+  if (IsSessionStatus(pClient, kNoConnectionText)) {
+    StopScreenTimer(g_pApplication, this, kStatusTimer);
+    EndSession(pClient);
+    SetSessionStatus(pClient, u"");
+    if (surface) surface->ResetClip();
+    EnableArrows(0);
+    // The arrows step on from the level that is shown.
+    nLevel = nShownLevel;
+    RedrawScreen(this);
+    return;
+  }
+  for (const WCHAR* frame : kDotFrames) {
+    if (surface) surface->BeginDraw();
+    DrawStatus(surface, frame);
+    if (surface) surface->EndDraw();
+    Sleep(kDotFrameMs);
+  }
+  SetLabelText(this, CHAMPIONSHIP_STATUS, u"");
+  if (surface) surface->ResetClip();
 }
 
 void CChampionshipScreen::GoBack() {
@@ -61,11 +167,33 @@ void CChampionshipScreen::GoBack() {
 
 LRESULT CChampionshipScreen::OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam,
                                        BOOL* handled) {
+  const LRESULT replyFailed = pClient ? pClient->OnMessage(message, wParam, lParam) : 0;
   if (HandleScreenStart(this, app, message, wParam, lParam, handled, &pPrevious)) return 0;
+  switch (message) {
+    case UIM_HIDDEN:
+      StopScreenTimer(app, this, kStatusTimer);
+      return 0;
+    case WM_TIMER:
+      if (wParam != kStatusTimer || !pClient) return 0;
+      // A request that never ends must not keep the arrows disabled.
+      if (watchdog.Tick()) SetSessionStatus(pClient, kNoConnectionText);
+      CycleStatusDots();
+      return 0;
+    case NET_REPLY_DONE:
+      if (pClient && !replyFailed) NextStep();
+      return 0;
+    case NET_ERROR:
+      if (pClient && IsSessionFatal(pClient, static_cast<int32_t>(wParam)))
+        SetSessionStatus(pClient, kNoConnectionText);
+      return 0;
+    default:
+      break;
+  }
   if (message != UIM_NOTIFY || HIWORD(wParam) != UIN_CLICKED) return 0;
   switch (LOWORD(wParam)) {
     case TOPLIST_BACK:
       if (handled) *handled = 1;
+      if (pClient) EndSession(pClient);
       GoBack();
       break;
     case CHAMPIONSHIP_RIGHT:

@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include "online/OnlineSession.h"
 #include "online/TopListScreen.h"
+
+class CTournamentClient;
 
 enum : int {
   CHAMPIONSHIP_RIGHT = 1652,
@@ -24,6 +27,10 @@ class CChampionshipScreen : public CTopListScreen {
   // Shows the stored list of the level; the caller redraws.
   void ShowLevelList(int level);
   void EnableArrows(BYTE disabled);
+  void ConnectAndLogin();
+  // The status line with its moving dots, on every tick while downloading;
+  // the final text ends the connection.
+  void CycleStatusDots();
 
   int GetLevel() const { return nLevel; }
   bool IsLevelKnown(int level) const { return level >= 0 && level < 3 && abKnown[level]; }
@@ -31,8 +38,15 @@ class CChampionshipScreen : public CTopListScreen {
  private:
   void StepLevel(int level);
   void GoBack();
+  void Download(CApplication* app);
+  void NextStep();
+  void DrawStatus(CDrawSurface* surface, const WCHAR* dots);
 
   int nLevel;
+  // The level whose list is on screen; a failed download returns to it.
+  int nShownLevel;
+  CTournamentClient* pClient;
+  CRequestWatchdog watchdog;
   std::u16string asLevelText[3];
   bool abKnown[3];
   CResFont titleFont;

@@ -69,6 +69,22 @@ TEST_F(ScoresOnlineTest, ConnectShowsTheChampionshipListOfTheLevel) {
   std::filesystem::remove(shot);
 }
 
+TEST_F(ScoresOnlineTest, ALevelIsDownloadedOnceAndThenShownFromItsCopy) {
+  const std::string shot = device_ + "-advanced.png";
+  // Beginner from the scoreboard; Advanced downloaded; back to Beginner and
+  // on to Advanced again from the copies.
+  const DriveRun run = Drive(device_, std::string(kToOnlinePage) + kListSwitch + kConnect +
+                                          "settle 20000\nwait 2000\ntap 189 72\nsettle 20000\nwait 2000\nshot " +
+                                          shot + "\ntap 51 72\nwait 100\ntap 189 72\nwait 100\nquit\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  // The scoreboard's login, check and list; then the same for Advanced.
+  const std::vector<std::string> packages = Packages();
+  ASSERT_EQ(packages.size(), 6u);
+  EXPECT_NE(packages[5].find("<2 11 21_0/>"), std::string::npos) << packages[5];
+  ExpectGolden(shot, "championship-advanced.png");
+  std::filesystem::remove(shot);
+}
+
 TEST_F(ScoresOnlineTest, TheTournamentsOpenTheirNamesAndStandings) {
   const std::string names = device_ + "-names.png", standings = device_ + "-standings.png";
   const DriveRun run = Drive(device_, std::string(kToOnlinePage) + kConnect + "settle 20000\nwait 500\nshot " + names +
