@@ -62,20 +62,18 @@ TEST_F(TopListScreensTest, CupsFollowTheRows) {
   }
 }
 
-TEST_F(TopListScreensTest, TheChampionshipStepsToKnownLevelsWithoutAConnection) {
+// No transport here: every download fails at once.
+TEST_F(TopListScreensTest, AFailedDownloadLeavesTheArrowsAtTheLevelShown) {
   auto* screen = g_appState.championshipLists.Replace(new CChampionshipScreen(u"a 9,,,,,,,,,,1,2", 1));
-  EXPECT_EQ(screen->GetLevel(), 1);
   EXPECT_TRUE(screen->IsLevelKnown(1));
-  EXPECT_FALSE(screen->IsLevelKnown(0));
-  Notify(screen, UIN_CLICKED, CHAMPIONSHIP_RIGHT);
-  Notify(screen, UIN_CLICKED, CHAMPIONSHIP_RIGHT);
-  EXPECT_EQ(screen->GetLevel(), 0);
-  Notify(screen, UIN_CLICKED, CHAMPIONSHIP_LEFT);
-  EXPECT_EQ(screen->GetLevel(), 2);
-  Notify(screen, UIN_CLICKED, CHAMPIONSHIP_LEFT);
-  EXPECT_EQ(screen->GetLevel(), 1);
-  EXPECT_EQ(screen->GetList().scores[0], 9);
-  EXPECT_EQ(screen->GetList().clubRank, 1);
+  EXPECT_FALSE(screen->IsLevelKnown(2));
+  for (int arrow : {CHAMPIONSHIP_RIGHT, CHAMPIONSHIP_LEFT}) {
+    Notify(screen, UIN_CLICKED, arrow);
+    EXPECT_EQ(screen->GetLevel(), 1) << arrow;
+    EXPECT_FALSE(screen->FindWidget(arrow)->IsDisabled()) << arrow;
+    EXPECT_EQ(screen->GetList().scores[0], 9);
+    EXPECT_EQ(screen->GetList().clubRank, 1);
+  }
 }
 
 TEST_F(TopListScreensTest, BackReturnsToTheScreenBeforeOrToTheMenu) {
