@@ -65,7 +65,7 @@ std::string SetDamagedRegistryAside(const std::string& path, const std::string& 
   unlink((path + "-shm").c_str());
   PlatformReportProblemA(("the registry " + path + " is damaged (" + why + "); it is kept as " + aside +
                           " and a fresh registry is started. Re-running the installer (kolva-install install) "
-                          "restores the install folder, so that the game finds its settings and scores again")
+                          "restores the install folder, so that the game finds its settings and scores again.")
                              .c_str());
   return aside;
 }
