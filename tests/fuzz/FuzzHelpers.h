@@ -12,8 +12,10 @@
 // Makes and selects a fresh device root once; removed when the run ends.
 inline const std::string& FuzzDeviceRoot() {
   static const std::string root = [] {
-    char pattern[] = "/tmp/kolva-fuzz-XXXXXX";
-    std::string made = mkdtemp(pattern) ? pattern : "/tmp/kolva-fuzz";
+    // In memory where the host has it: the targets sync their writes.
+    std::string pattern = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/kolva-fuzz-XXXXXX"
+                                                                     : "/tmp/kolva-fuzz-XXXXXX";
+    std::string made = mkdtemp(pattern.data()) ? pattern : "/tmp/kolva-fuzz";
     PlatformSetDeviceRoot(made.c_str());
     static const std::string kept = made;
     atexit([] { std::filesystem::remove_all(kept); });
