@@ -1,4 +1,5 @@
 // Font files that the game brings along in its install folder.
+#include "file/RegularFile.h"
 #include "gdi/FontLibrary.h"
 #include "gdi/GdiObjects.h"
 #include "platform/device.h"
@@ -10,6 +11,8 @@ using namespace kolva::gdi;
 int AddFontResourceW(LPCWSTR path) {
   std::string host;
   if (!path || !PlatformMapDevicePath(path, &host)) return 0;
+  // The font library's own open would block on a FIFO.
+  if (!platform::NoneOrRegular(host)) return 0;
   std::lock_guard<std::recursive_mutex> lock(Lock());
   return AddFontFile(host);
 }

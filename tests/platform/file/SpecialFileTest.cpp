@@ -12,6 +12,8 @@
 
 #include "platform/device.h"
 #include "platform/file.h"
+#include "platform/gdi.h"
+#include "platform/protect.h"
 
 namespace fs = std::filesystem;
 
@@ -68,11 +70,19 @@ TEST_F(SpecialFileTest, FifoSocketAndFolderAreRefusedWithoutBlocking) {
     EXPECT_EQ(_wfopen(path, u"wb"), nullptr);
     EXPECT_FALSE(CopyFileW(path, u"\\copy.ini", FALSE));
     EXPECT_FALSE(CopyFileW(u"\\plain.ini", path, FALSE));
+    EXPECT_EQ(AddFontResourceW(path), 0);
     // Nothing takes its place.
     EXPECT_FALSE(MoveFileExW(u"\\plain.ini", path, MOVEFILE_REPLACE_EXISTING));
     EXPECT_FALSE(fs::is_regular_file(host));
     EXPECT_TRUE(fs::exists(root_ + "/plain.ini"));
   }
+}
+
+TEST_F(SpecialFileTest, FifoInPlaceOfTheDeviceKeyIsNotWaitedOn) {
+  ASSERT_EQ(mkfifo((root_ + "/protect.key").c_str(), 0600), 0);
+  char16_t text[] = u"secret";
+  DATA_BLOB in{sizeof text, reinterpret_cast<BYTE*>(text)}, out{};
+  EXPECT_FALSE(CryptProtectData(&in, nullptr, nullptr, nullptr, nullptr, 0, &out));
 }
 
 TEST_F(SpecialFileTest, ReadOnlyFileIsNotReplaced) {
