@@ -110,8 +110,12 @@ void CJumperScreen::AddButtons() {
 }
 
 void CJumperScreen::AddLabels() {
-  if (CTextLabel* label = MakeLabel(WIDGET_COUNTDOWN, COUNTDOWN_RECT, 14, 700, PURE_BLUE, JUMPER_FIRST_PERIOD))
+  if (CTextLabel* label = MakeLabel(WIDGET_COUNTDOWN, COUNTDOWN_RECT, 14, 700, PURE_BLUE, JUMPER_FIRST_PERIOD)) {
+    // Its 14-pixel font is taller than its ten rows: centred on one line the
+    // digits fit, where the text's top line would leave only their tops.
+    label->SetFormat(DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     AddWidget(3, label);
+  }
   CGameModel* model = GetGameModel();
   if (CTextLabel* label = MakeLabel(WIDGET_SCORE, SCORE_RECT, 13, 600, PURE_RED, model ? model->GetScore() : 0))
     AddWidget(4, label);

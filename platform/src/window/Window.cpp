@@ -158,10 +158,7 @@ BOOL ShowWindow(HWND window, int command) {
       FocusDeactivate(window);
       break;
     case SW_MINIMIZE:
-      if (!r->minimized) {
-        r->minimized = true;
-        if (!r->parent) Host()->WindowMinimized(r);
-      }
+      if (!r->minimized) r->minimized = r->parent || Host()->WindowMinimized(r);
       MarkShown(r);
       FocusDeactivate(window);
       break;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "../AudioBackend.h"
+#include "SoundDevice.h"
+#include "platform/debug.h"
 
 namespace kolva::audio {
 
@@ -113,8 +115,15 @@ class SdlAudio : public AudioBackend {
 }  // namespace
 
 std::unique_ptr<AudioBackend> CreateSdlAudio() {
+  if (!HostHasSoundDevice()) {
+    OutputDebugStringA("audio: no sound device or sound server; sounds are not played\n");
+    return nullptr;
+  }
   auto audio = std::make_unique<SdlAudio>();
-  if (!audio->Open()) return nullptr;
+  if (!audio->Open()) {
+    OutputDebugStringA("audio: the sound device cannot be opened; sounds are not played\n");
+    return nullptr;
+  }
   return audio;
 }
 
