@@ -54,7 +54,7 @@ std::string Slurp(const std::string& path) {
 
 std::string PreparedDevice(const char* name) {
   std::string device = FreshFolder(name);
-  std::string command = std::string("'") + KOLVA_SETUP + "' --device '" + device + "' >/dev/null";
+  std::string command = std::string("'") + KOLVA_INSTALL + "' install --device '" + device + "' >/dev/null";
   if (device.empty() || std::system(command.c_str()) != 0) return std::string();
   return device;
 }
