@@ -83,7 +83,7 @@ struct Library {
   FcConfig* fc = nullptr;  // our own, so that it can be released at exit
   std::map<FaceKey, FT_Face> faces;
   std::map<std::string, PrivateFile> privateFiles;  // by lower-case path
-  std::map<InstanceKey, std::weak_ptr<FontInstance>> instances;
+  std::map<InstanceKey, std::weak_ptr<CFontInstance>> instances;
 };
 
 void ReleaseFontConfig();
@@ -220,7 +220,7 @@ std::string StandInFamily(const std::string& faceName, int* forcedWeight) {
   return faceName;
 }
 
-std::shared_ptr<FontInstance> ResolveFont(const LOGFONTW& lfIn) {
+std::shared_ptr<CFontInstance> ResolveFont(const LOGFONTW& lfIn) {
   LOGFONTW lf = lfIn;
   std::string face = Utf8FaceName(lf.lfFaceName);
   if (face.empty()) face = "Tahoma";
@@ -254,7 +254,7 @@ std::shared_ptr<FontInstance> ResolveFont(const LOGFONTW& lfIn) {
     if (auto live = it->second.lock()) return live;
   }
   FT_Face ftFace = OpenFace(path, index);
-  auto inst = FontInstance::Create(ftFace, lf, embolden);
+  auto inst = CFontInstance::Create(ftFace, lf, embolden);
   if (inst) lib.instances[key] = inst;
   return inst;
 }

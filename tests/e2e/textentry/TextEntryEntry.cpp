@@ -121,3 +121,12 @@ void ShutDown(CApplication* app) {
   delete s_screen;
   delete s_skin;
 }
+
+namespace {
+void RegisterNoScreens() {}
+constexpr SGameEntry kTextEntry{RegisterNoScreens, GetWindowNames, StartUp, ShutDown};
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int showCommand) {
+  return RunShell(kTextEntry, instance, previous, commandLine, showCommand);
+}

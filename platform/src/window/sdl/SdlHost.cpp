@@ -1,5 +1,8 @@
 #include "window/sdl/SdlHost.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,8 +18,20 @@
 namespace kolva {
 
 namespace {
-// Idle waits end at least this often, so that a lost wake-up costs little.
-constexpr DWORD kLongestIdleMs = 250;
+constexpr DWORD kNoTimerPending = 0xFFFFFFFFu;
+
+// Without a session bus, D-Bus would start a private one for this process
+// (a fork and an exec on the way to the first frame), which serves nothing:
+// the screen saver and input methods listen only on the desktop's own bus.
+void AvoidSessionBusAutolaunch() {
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && *runtime) {
+    const std::string bus = std::string(runtime) + "/bus";
+    if (access(bus.c_str(), F_OK) == 0) return;
+  }
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kolva-no-session-bus", 0);
+}
 
 // The platform's button for an SDL button; -1 for the others.
 int ButtonOf(Uint8 sdlButton) {
@@ -59,6 +74,11 @@ void CloseMainWindow() {
 
 bool CSdlHost::Start() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The window surface must stay a plain X image, never a GL texture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A puzzle waiting on its menu should not keep the screen awake.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  AvoidSessionBusAutolaunch();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
   wakeEvent_ = SDL_RegisterEvents(1);
   started_ = true;
@@ -68,8 +88,7 @@ bool CSdlHost::Start() {
 void CSdlHost::Stop() {
   if (!started_.exchange(false)) return;
   SdlWindow& w = TheSdlWindow();
-  if (w.texture) SDL_DestroyTexture(w.texture);
-  if (w.renderer) SDL_DestroyRenderer(w.renderer);
+  w.scaler.reset();
   if (w.window) SDL_DestroyWindow(w.window);
   w = SdlWindow{};
   SDL_Quit();
@@ -82,9 +101,13 @@ void CSdlHost::Pump() {
 
 void CSdlHost::Idle(DWORD waitMs) {
   if (!started_) return;
+  // Only the next due timer bounds the wait: posts from other threads end it
+  // through Wake, so an idle screen costs no CPU at all.
   SDL_Event e;
-  int timeout = static_cast<int>(waitMs < kLongestIdleMs ? waitMs : kLongestIdleMs);
-  if (SDL_WaitEventTimeout(&e, timeout)) Handle(e);
+  const bool got = waitMs == kNoTimerPending
+                       ? SDL_WaitEvent(&e) != 0
+                       : SDL_WaitEventTimeout(&e, static_cast<int>(waitMs > 0x7FFFFFFF ? 0x7FFFFFFF : waitMs)) != 0;
+  if (got) Handle(e);
 }
 
 void CSdlHost::Wake() {

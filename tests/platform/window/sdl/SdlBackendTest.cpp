@@ -135,3 +135,44 @@ TEST_F(SdlBackendTest, AMinimiseTheWindowSystemRefusesLeavesTheWindowAnsweringCl
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].message, static_cast<UINT>(WM_LBUTTONDOWN));
 }
+
+// The frame reaches the window enlarged by a whole factor, every device
+// pixel a square of its own colour, with 5 and 6 bits widened to 8.
+TEST_F(SdlBackendTest, PresentedFrameFillsTheWindowInWholeSquares) {
+  ASSERT_EQ(GXOpenDisplay(window_, GX_FULLSCREEN), 1);
+  WORD* frame = static_cast<WORD*>(GXBeginDraw());
+  ASSERT_NE(frame, nullptr);
+  for (int i = 0; i < KOLVA_DISPLAY_WIDTH * KOLVA_DISPLAY_HEIGHT; ++i) frame[i] = 0x001F;  // blue
+  frame[0] = 0xF800;                                                                          // red
+  frame[KOLVA_DISPLAY_WIDTH * 5 + 7] = 0xFFFF;                                                // white
+  GXEndDraw();
+  // Presents are paced at 60 a second on the host's clock; an earlier test
+  // may just have presented.
+  const DWORD before = PlatformDisplayPresentCount();
+  for (int tries = 0; tries < 100 && PlatformDisplayPresentCount() == before; ++tries) {
+    PlatformDisplayPresent();
+    if (PlatformDisplayPresentCount() == before) SDL_Delay(1);
+  }
+  ASSERT_NE(PlatformDisplayPresentCount(), before);
+  SDL_Window* host = SDL_GetWindowFromID(1);
+  ASSERT_NE(host, nullptr);
+  SDL_Surface* surface = SDL_GetWindowSurface(host);
+  ASSERT_NE(surface, nullptr);
+  const int scale = surface->w / KOLVA_DISPLAY_WIDTH;
+  ASSERT_GE(scale, 1);
+  auto at = [&](int x, int y) {
+    Uint8 r = 0, g = 0, b = 0;
+    const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    Uint32 v = 0;
+    SDL_memcpy(&v, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+    SDL_GetRGB(v, surface->format, &r, &g, &b);
+    return (Uint32(r) << 16) | (Uint32(g) << 8) | b;
+  };
+  EXPECT_EQ(at(0, 0), 0xFF0000u);
+  EXPECT_EQ(at(scale - 1, scale - 1), 0xFF0000u);
+  EXPECT_EQ(at(scale, 0), 0x0000FFu);
+  EXPECT_EQ(at(7 * scale, 5 * scale), 0xFFFFFFu);
+  EXPECT_EQ(at(8 * scale - 1, 6 * scale - 1), 0xFFFFFFu);
+  EXPECT_EQ(at(8 * scale, 6 * scale), 0x0000FFu);
+  GXCloseDisplay();
+}
