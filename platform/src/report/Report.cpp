@@ -6,6 +6,7 @@
 #include "platform/registry.h"
 #include "platform/report.h"
 #include "platform/strings.h"
+#include "types/ApiBoundary.h"
 
 namespace {
 
@@ -37,7 +38,12 @@ void PlatformReportProblemA(const char* utf8) {
   fflush(stderr);
 }
 
-void PlatformReportProblem(LPCWSTR text) { PlatformReportProblemA(text ? WideToUtf8(text).c_str() : ""); }
+void PlatformReportProblem(LPCWSTR text) {
+  platform::ApiBoundary<int>(0, [&] {
+    PlatformReportProblemA(text ? WideToUtf8(text).c_str() : "");
+    return 1;
+  });
+}
 
 std::u16string PlatformErrorText(DWORD code) {
   for (const Reason& r : kReasons)
