@@ -4,12 +4,13 @@
 # as a regression case, which the unit tests then run, and fails the run.
 #   KOLVA_FUZZ_SECONDS  time per target (default 15)
 #   KOLVA_FUZZ_BUILD    build folder (default the preset's, build/fuzz)
+#   KOLVA_FUZZ_JOBS     build jobs (default all cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/fuzz-targets.sh
 seconds=${KOLVA_FUZZ_SECONDS:-15}
 build=${KOLVA_FUZZ_BUILD:-build/fuzz}
-jobs=$(nproc)
+jobs=${KOLVA_FUZZ_JOBS:-$(nproc)}
 
 names=()
 for entry in "${fuzz_targets[@]}"; do names+=("fuzz_${entry%%|*}"); done

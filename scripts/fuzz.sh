@@ -3,6 +3,7 @@
 # (TARGET without "fuzz_", e.g. settings; `scripts/fuzz.sh list` names them).
 # A crash input is kept where the unit tests replay it, as in the smoke run.
 #   KOLVA_FUZZ_BUILD    build folder (default the preset's, build/fuzz)
+#   KOLVA_FUZZ_JOBS     build jobs (default all cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/fuzz-targets.sh
