@@ -33,8 +33,10 @@ HRESULT ComBoundary(Body&& body) {
 
 // A thread's body: an exception ends it and is reported (a NET_ERROR event
 // as a rule); a report that fails in turn is dropped.
+// glibc ends a thread with a forced unwind that no clause here takes;
+// UBSan's null check of the clauses' reference still fires on it.
 template <class Body, class Report>
-void ThreadBoundary(Body&& body, Report&& report) {
+__attribute__((no_sanitize("null"))) void ThreadBoundary(Body&& body, Report&& report) {
   try {
     body();
   } catch (const std::exception&) {

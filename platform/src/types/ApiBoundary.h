@@ -13,8 +13,10 @@
 
 namespace platform {
 
+// glibc ends a thread (ExitThread) with a forced unwind that no clause here
+// takes; UBSan's null check of the clauses' reference still fires on it.
 template <class R, class Body>
-R ApiBoundary(R failure, Body&& body) {
+__attribute__((no_sanitize("null"))) R ApiBoundary(R failure, Body&& body) {
   try {
     return body();
   } catch (const std::bad_alloc&) {
