@@ -101,6 +101,24 @@ TEST_F(ScoresOnlineTest, TheTournamentsOpenTheirNamesAndStandings) {
   std::filesystem::remove(standings);
 }
 
+TEST_F(ScoresOnlineTest, WithoutActiveTournamentsTheNamesScreenSaysSo) {
+  std::filesystem::remove(state_ + "/tournaments.txt");
+  game_ = std::make_shared<scoreservice::CScoreGame>(state_);
+  service_.SetPackageHandler([game = game_](const std::string& inner) { return game->Answer(inner); });
+  const std::string shot = device_ + "-none.png";
+  const DriveRun run = Drive(device_, std::string(kToOnlinePage) + kConnect + "settle 20000\nwait 500\nshot " + shot +
+                                          "\ntap 181 301\nwait 500\nquit\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const size_t names = run.output.find("screen 1020");
+  ASSERT_NE(names, std::string::npos) << run.output;
+  // Back leads to the scoreboard.
+  EXPECT_NE(run.output.find("screen 1011", names), std::string::npos) << run.output;
+  // The first tournament's list and placement are asked for all the same.
+  EXPECT_EQ(Packages().size(), 4u);
+  ExpectGolden(shot, "no-tournaments.png");
+  std::filesystem::remove(shot);
+}
+
 TEST_F(ScoresOnlineTest, AFaultyServiceEndsTheDownloadAndConnectWorksAgain) {
   auto logins = [&] {
     size_t n = 0;
