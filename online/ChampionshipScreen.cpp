@@ -76,13 +76,9 @@ void CChampionshipScreen::StepLevel(int level) {
 }
 
 void CChampionshipScreen::Download(CApplication* app) {
-  if (pClient) EndSession(pClient);
-  delete pClient;
-  pClient = new (std::nothrow) CTournamentClient(4, 0);
+  pClient = RenewClient(this, app, pClient, &watchdog, kStatusTimer, kStatusTickMs);
   if (!pClient) return;
   EnableArrows(1);
-  watchdog.Reset();
-  StartScreenTimer(app, this, kStatusTimer, kStatusTickMs);
   ConnectAndLogin();
 }
 
@@ -130,26 +126,14 @@ void CChampionshipScreen::DrawStatus(CDrawSurface* surface, const WCHAR* dots) {
 
 void CChampionshipScreen::CycleStatusDots() {
   if (!pClient) return;
-  if (!pClient->szStatus[0]) SetSessionStatus(pClient, kAccessingText);
-  CDrawSurface* surface = g_pApplication ? g_pApplication->GetSurface() : nullptr;
-  if (surface) {
-    surface->SetClip(RECT{28, 266, 230, 278});
-    surface->BeginDraw();
-    if (CWidget* background = FindWidget(TOPLIST_BG)) background->Draw(surface);
-  }
-  DrawStatus(surface, kDotFrames[0]);
-  if (surface) surface->EndDraw();
-  if (IsSessionStatus(pClient, kNoConnectionText)) {
-    StopScreenTimer(g_pApplication, this, kStatusTimer);
-    EndSession(pClient);
-    SetSessionStatus(pClient, u"");
-    if (surface) surface->ResetClip();
+  if (DrawSessionStatus(this, pClient, TOPLIST_BG, CHAMPIONSHIP_STATUS, kStatusTimer)) {
     EnableArrows(0);
     // The arrows step on from the level that is shown.
     nLevel = nShownLevel;
     RedrawScreen(this);
     return;
   }
+  CDrawSurface* surface = g_pApplication ? g_pApplication->GetSurface() : nullptr;
   for (const WCHAR* frame : kDotFrames) {
     if (surface) surface->BeginDraw();
     DrawStatus(surface, frame);
@@ -169,24 +153,16 @@ LRESULT CChampionshipScreen::OnMessage(CApplication* app, UINT message, WPARAM w
                                        BOOL* handled) {
   const LRESULT replyFailed = pClient ? pClient->OnMessage(message, wParam, lParam) : 0;
   if (HandleScreenStart(this, app, message, wParam, lParam, handled, &pPrevious)) return 0;
-  switch (message) {
-    case UIM_HIDDEN:
-      StopScreenTimer(app, this, kStatusTimer);
-      return 0;
-    case WM_TIMER:
-      if (wParam != kStatusTimer || !pClient) return 0;
-      // A request that never ends must not keep the arrows disabled.
-      if (watchdog.Tick()) SetSessionStatus(pClient, kNoConnectionText);
+  switch (TakeSessionMessage(this, app, pClient, &watchdog, kStatusTimer, message, wParam, replyFailed)) {
+    case SessionEvent::kTick:
       CycleStatusDots();
       return 0;
-    case NET_REPLY_DONE:
-      if (pClient && !replyFailed) NextStep();
+    case SessionEvent::kReplyDone:
+      NextStep();
       return 0;
-    case NET_ERROR:
-      if (pClient && IsSessionFatal(pClient, static_cast<int32_t>(wParam)))
-        SetSessionStatus(pClient, kNoConnectionText);
+    case SessionEvent::kHandled:
       return 0;
-    default:
+    case SessionEvent::kNone:
       break;
   }
   if (message != UIM_NOTIFY || HIWORD(wParam) != UIN_CLICKED) return 0;

@@ -1,10 +1,18 @@
 #include "online/OnlineSession.h"
 
+#include <new>
+
+#include "framework/app/AppTimers.h"
 #include "framework/app/Application.h"
+#include "framework/gfx/DrawSurface.h"
+#include "framework/ui/Messages.h"
+#include "framework/ui/Screen.h"
+#include "framework/ui/TextLabel.h"
 #include "netrelay/NetMessages.h"
 #include "online/client/NetStatus.h"
 #include "online/client/TournamentClient.h"
 #include "platform/com.h"
+#include "platform/strings.h"
 
 namespace {
 constexpr int kBudgetMs = 60000;
@@ -51,4 +59,58 @@ bool ConnectAndSendLogin(CTournamentClient* client) {
 bool IsSessionFatal(const CTournamentClient* client, int32_t code) {
   if (CNetStatus(client->hNotifyWnd, code).nSeverity == STATUS_FATAL) return true;
   return (code == NET_ERR_RECEIVE || code == NET_ERR_RECEIVE_TIMEOUT) && client->nRetries <= 0;
+}
+
+SessionEvent TakeSessionMessage(CScreen* screen, CApplication* app, CTournamentClient* client,
+                                CRequestWatchdog* watchdog, UINT timer, UINT message, WPARAM wParam,
+                                LRESULT replyFailed) {
+  switch (message) {
+    case UIM_HIDDEN:
+      StopScreenTimer(app, screen, timer);
+      return SessionEvent::kHandled;
+    case WM_TIMER:
+      if (wParam != timer || !client) return SessionEvent::kHandled;
+      if (watchdog->Tick()) SetSessionStatus(client, kNoConnectionText);
+      return SessionEvent::kTick;
+    case NET_REPLY_DONE:
+      return client && !replyFailed ? SessionEvent::kReplyDone : SessionEvent::kHandled;
+    case NET_ERROR:
+      if (client && IsSessionFatal(client, static_cast<int32_t>(wParam))) SetSessionStatus(client, kNoConnectionText);
+      return SessionEvent::kHandled;
+    default:
+      return SessionEvent::kNone;
+  }
+}
+
+CTournamentClient* RenewClient(CScreen* screen, CApplication* app, CTournamentClient* old, CRequestWatchdog* watchdog,
+                               UINT timer, UINT periodMs) {
+  if (old) EndSession(old);
+  delete old;
+  auto* client = new (std::nothrow) CTournamentClient(4, 0);
+  if (!client) return nullptr;
+  watchdog->Reset();
+  StartScreenTimer(app, screen, timer, periodMs);
+  return client;
+}
+
+bool DrawSessionStatus(CScreen* screen, CTournamentClient* client, int backgroundId, int labelId, UINT timer) {
+  if (!client->szStatus[0]) SetSessionStatus(client, kAccessingText);
+  CDrawSurface* surface = g_pApplication ? g_pApplication->GetSurface() : nullptr;
+  auto* label = static_cast<CTextLabel*>(screen->FindWidget(labelId));
+  WCHAR text[80];
+  wsprintfW(text, u"%s      ", client->szStatus);
+  if (label) label->SetText(text);
+  if (surface && label) {
+    surface->SetClip(*label->GetRect());
+    surface->BeginDraw();
+    if (CWidget* background = screen->FindWidget(backgroundId)) background->Draw(surface);
+    label->Draw(surface);
+    surface->EndDraw();
+  }
+  if (!IsSessionStatus(client, kNoConnectionText)) return false;
+  StopScreenTimer(g_pApplication, screen, timer);
+  EndSession(client);
+  SetSessionStatus(client, u"");
+  if (surface) surface->ResetClip();
+  return true;
 }

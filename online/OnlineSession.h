@@ -6,6 +6,8 @@
 
 #include "platform/types.h"
 
+class CApplication;
+class CScreen;
 class CTournamentClient;
 
 constexpr const WCHAR* kNoConnectionText = u"Connection not available";
@@ -39,3 +41,25 @@ class CRequestWatchdog {
   UINT m_limit;
   UINT m_ticks;
 };
+
+// What a download's message asks of its screen.
+enum class SessionEvent { kNone, kHandled, kTick, kReplyDone };
+
+// The download's messages to a screen with its status timer `timer`:
+// UIM_HIDDEN stops the timer; a tick counts for the watchdog, which ends a
+// lost request; a fatal NET_ERROR ends the download; a NET_REPLY_DONE that
+// did not fail (the client's answer, `replyFailed`) moves the steps on.
+SessionEvent TakeSessionMessage(CScreen* screen, CApplication* app, CTournamentClient* client,
+                                CRequestWatchdog* watchdog, UINT timer, UINT message, WPARAM wParam,
+                                LRESULT replyFailed);
+
+// A new client for a new download (the old one ended and deleted), the
+// watchdog reset and the status timer started. Null when out of memory.
+CTournamentClient* RenewClient(CScreen* screen, CApplication* app, CTournamentClient* old, CRequestWatchdog* watchdog,
+                               UINT timer, UINT periodMs);
+// The status line on a tick: an empty status becomes kAccessingText, the
+// label (clipped to its rectangle, over the background widget) shows it
+// with six spaces. On the final text the connection, the timer and the
+// status end, the clip is reset and true comes back; otherwise the clip
+// stays for the caller.
+bool DrawSessionStatus(CScreen* screen, CTournamentClient* client, int backgroundId, int labelId, UINT timer);

@@ -278,13 +278,9 @@ void CScoreboardScreen::GoBack() {
 }
 
 void CScoreboardScreen::Connect(CApplication* app) {
-  if (pClient) EndSession(pClient);
-  delete pClient;
-  pClient = new (std::nothrow) CTournamentClient(4, 0);
+  pClient = RenewClient(this, app, pClient, &watchdog, kStatusTimer, kStatusTickMs);
   if (!pClient) return;
   EnableOnlineButtons(1);
-  watchdog.Reset();
-  StartScreenTimer(app, this, kStatusTimer, kStatusTickMs);
   ConnectAndLogin(bTournamentList);
 }
 
@@ -300,29 +296,13 @@ void CScoreboardScreen::ConnectAndLogin(BYTE tournamentList) {
 
 void CScoreboardScreen::UpdateStatus() {
   if (!pClient) return;
-  if (!pClient->szStatus[0]) SetSessionStatus(pClient, kAccessingText);
-  CDrawSurface* surface = g_pApplication ? g_pApplication->GetSurface() : nullptr;
-  auto* status = static_cast<CTextLabel*>(FindWidget(SCOREBOARD_STATUS));
-  WCHAR text[80];
-  wsprintfW(text, u"%s      ", pClient->szStatus);
-  if (status) status->SetText(text);
-  if (surface && status) {
-    surface->SetClip(*status->GetRect());
-    surface->BeginDraw();
-    if (CWidget* background = FindWidget(SCOREBOARD_BG)) background->Draw(surface);
-    status->Draw(surface);
-    surface->EndDraw();
-  }
-  if (IsSessionStatus(pClient, kNoConnectionText)) {
-    StopScreenTimer(g_pApplication, this, kStatusTimer);
-    EndSession(pClient);
-    SetSessionStatus(pClient, u"");
-    if (surface) surface->ResetClip();
+  if (DrawSessionStatus(this, pClient, SCOREBOARD_BG, SCOREBOARD_STATUS, kStatusTimer)) {
+    // The label keeps showing the final text.
     EnableOnlineButtons(0);
     RedrawScreen(this);
     return;
   }
-  if (surface) surface->ResetClip();
+  if (CDrawSurface* surface = g_pApplication ? g_pApplication->GetSurface() : nullptr) surface->ResetClip();
 }
 
 void CScoreboardScreen::NextStep() {
@@ -404,24 +384,20 @@ LRESULT CScoreboardScreen::OnMessage(CApplication* app, UINT message, WPARAM wPa
   const LRESULT replyFailed = pClient ? pClient->OnMessage(message, wParam, lParam) : 0;
   if (HandleCommonMessage(this, app, message, wParam, lParam, handled, COMMON_STANDARD | COMMON_KILL_FOCUS))
     return 0;
-  switch (message) {
-    case UIM_HIDDEN:
-      StopScreenTimer(app, this, kStatusTimer);
-      return 0;
-    case WM_TIMER:
-      if (wParam != kStatusTimer || !pClient) return 0;
-      // A request that never ends must not keep the screen waiting.
-      if (watchdog.Tick()) SetSessionStatus(pClient, kNoConnectionText);
+  switch (TakeSessionMessage(this, app, pClient, &watchdog, kStatusTimer, message, wParam, replyFailed)) {
+    case SessionEvent::kTick:
       UpdateStatus();
       StepConnectionIndicator();
       return 0;
-    case NET_REPLY_DONE:
-      if (pClient && !replyFailed) NextStep();
+    case SessionEvent::kReplyDone:
+      NextStep();
       return 0;
-    case NET_ERROR:
-      if (pClient && IsSessionFatal(pClient, static_cast<int32_t>(wParam)))
-        SetSessionStatus(pClient, kNoConnectionText);
+    case SessionEvent::kHandled:
       return 0;
+    case SessionEvent::kNone:
+      break;
+  }
+  switch (message) {
     case UIM_SHOWN:
       EnableOnlineButtons(0);
       if (auto* status = static_cast<CTextLabel*>(FindWidget(SCOREBOARD_STATUS))) status->SetText(u"");
