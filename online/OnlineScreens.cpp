@@ -3,8 +3,10 @@
 #include "game/app/AppState.h"
 #include "online/OnlineModeScreen.h"
 #include "online/ScoreboardScreen.h"
+#include "online/TournamentScreen.h"
 
 void RegisterOnlineScreens() {
   g_appState.onlineMode.SetFactory(&MakeScreen<COnlineModeScreen>);
   g_appState.scoreboard.SetFactory(&MakeScreen<CScoreboardScreen>);
+  g_appState.tournamentList.SetFactory(&MakeScreen<CTournamentScreen>);
 }
