@@ -55,6 +55,8 @@ class CLoginScreen : public CScreen {
   void ParseScoreList(const WCHAR* text, int* clubScore);
 
   CTournamentClient* GetClient() const { return pClient; }
+  BYTE IsShiftOn() const { return bShift; }
+  BYTE IsCapsLockOn() const { return bCapsLock; }
 
  protected:
   // The handling both login screens share, in its order; `step` runs the
