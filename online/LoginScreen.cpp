@@ -204,6 +204,14 @@ void CLoginScreen::PlayWave(int id) {
              SND_RESOURCE | SND_ASYNC | SND_NODEFAULT | SND_NOSTOP | SND_NOWAIT);
 }
 
+void CLoginScreen::ShowKeyboard(BYTE shown) {
+  if (m_keyboard) m_keyboard->SetVisible(shown);
+  // Continue and Cancel stand where the keyboard's keys are: a tap on a key
+  // must not leave the screen.
+  for (int id : {LOGIN_CONTINUE, LOGIN_CANCEL})
+    if (CWidget* button = FindWidget(id)) button->SetVisible(shown ? 0 : 1);
+}
+
 void CLoginScreen::UpdateContinue() {
   if (!m_continue) return;
   const bool empty = !m_name || !m_password || !m_name->GetText()[0] || !m_password->GetText()[0];
@@ -394,7 +402,7 @@ void CLoginScreen::OnKey(CApplication* app, UINT message, WPARAM wParam, LPARAM 
     HandleFocusOut(UIM_FOCUS_OUT, nullptr);
     return;
   }
-  if (message == WM_CHAR && m_keyboard) m_keyboard->SetVisible(0);
+  if (message == WM_CHAR) ShowKeyboard(0);
   const UINT key = static_cast<UINT>(wParam);
   if (key == COnScreenKeyboard::kKeyShift || key == COnScreenKeyboard::kKeyCaps) {
     (key == COnScreenKeyboard::kKeyShift ? bShift : bCapsLock) ^= 1;
@@ -406,7 +414,7 @@ void CLoginScreen::OnKey(CApplication* app, UINT message, WPARAM wParam, LPARAM 
     PlayWave(kWaveHide);
     if (m_name->IsCaretOn()) m_name->StopCaret();
     if (m_password->IsCaretOn()) m_password->StopCaret();
-    if (m_keyboard) m_keyboard->SetVisible(0);
+    ShowKeyboard(0);
     Redraw();
     return;
   }
@@ -444,7 +452,7 @@ void CLoginScreen::OnNotify(CApplication*, WPARAM wParam) {
       CEditBox* other = id == LOGIN_NAME ? m_password : m_name;
       if (tapped) tapped->StartCaret();
       if (other) other->StopCaret();
-      if (m_keyboard) m_keyboard->SetVisible(1);
+      ShowKeyboard(1);
       if (m_wrongPassword) m_wrongPassword->SetVisible(0);
       if (m_status) m_status->SetVisible(0);
       Redraw();
@@ -461,7 +469,7 @@ void CLoginScreen::OnContinue() {
   CopyValue(pClient->szPassword, m_password->GetText());
   m_name->StopCaret();
   m_password->StopCaret();
-  if (m_keyboard) m_keyboard->SetVisible(0);
+  ShowKeyboard(0);
   if (m_wrongPassword) m_wrongPassword->SetVisible(0);
   Redraw();
   // The service splits a request's fields at a blank before a digit: such a

@@ -97,6 +97,7 @@ class CLoginScreen : public CScreen {
   void OnNetError(WPARAM code);
   void MoveCaret();
   void UpdateContinue();
+  void ShowKeyboard(BYTE shown);
   void PlayWave(int id);
 
   CEditBox* m_name = nullptr;

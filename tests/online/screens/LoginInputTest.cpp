@@ -68,8 +68,13 @@ TEST_F(LoginInputTest, ATapInABoxShowsTheKeyboardAndAKeyDuringALoginMinimises) {
   Open<CChampionshipLoginScreen>();
   Send(UIM_NOTIFY, NotifyParam(UIN_CARET_PLACED, LOGIN_PASSWORD));
   EXPECT_TRUE(Shown(LOGIN_KEYBOARD));
+  // Its keys cover the buttons' place: no tap on a key may press them.
+  EXPECT_FALSE(Shown(LOGIN_CANCEL));
+  EXPECT_FALSE(Shown(LOGIN_CONTINUE));
   EXPECT_TRUE(Box(LOGIN_PASSWORD)->IsCaretOn());
   EXPECT_FALSE(Shown(LOGIN_STATUS));
+  Send(UIM_KEY, kHide);
+  EXPECT_TRUE(Shown(LOGIN_CANCEL));
   Continue(u"ann", u"pw");
   EXPECT_FALSE(Shown(LOGIN_KEYBOARD));
   Send(WM_CHAR, 'z');

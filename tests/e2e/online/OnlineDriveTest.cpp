@@ -1,0 +1,97 @@
+// A new player logs in from the main menu, through the real program, its
+// transport and the test score service: the championship login ends on the
+// level chooser with the club's scores kept, the tournament login on the
+// tournament screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Golden.h"
+#include "tests/scoreservice/ScoreService.h"
+
+namespace {
+
+// On-screen keyboard keys stand on an 18 by 20 grid from (3, 3) inside the
+// keyboard, which sits at (0, 218).
+std::string TapKey(int column, int row, int width = 1) {
+  const int x = 3 + column * 18 + (width * 18 - 1) / 2;
+  const int y = 218 + 3 + row * 20 + 9;
+  return "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 50\n";
+}
+std::string Tap(int x, int y) { return "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 300\n"; }
+
+const std::string kToOnlineMode = "wait 2000\n" + Tap(124, 206);
+const std::string kHide = TapKey(11, 4, 2);
+// "ann" into the name box, "sun" into the password box.
+const std::string kTypeLogin = Tap(160, 98) + TapKey(0, 2) + TapKey(6, 3) + TapKey(6, 3) + kHide + Tap(160, 135) +
+                               TapKey(1, 2) + TapKey(6, 1) + TapKey(6, 3) + kHide;
+const std::string kContinue = Tap(61, 259);
+
+// The network answers in real time while the script's clock is virtual:
+// short steps, many of them, give the answers time to come.
+std::string Settle() {
+  std::string script;
+  for (int i = 0; i < 150; ++i) script += "wait 100\n";
+  return script;
+}
+
+std::string TopTen(int club) {
+  std::string text;
+  for (int i = 0; i < 10; ++i) text += "p" + std::to_string(i) + " " + std::to_string(1000 - i) + ",";
+  return text + "7," + std::to_string(club);
+}
+
+class OnlineDriveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    service_.SetPackageHandler([](const std::string& inner) {
+      if (inner.find("<0") != std::string::npos) return std::string("<10/><0>777/><1>s3cret/>");
+      const size_t list = inner.find(" 11 2");
+      if (list != std::string::npos) return "<10/><2>" + TopTen(300 + (inner[list + 5] - '0')) + "/>";
+      return std::string("<10/><2>1/>");
+    });
+    ASSERT_TRUE(service_.Start());
+    device_ = FreshFolder("online");
+    const std::string command = std::string("'") + KOLVA_INSTALL + "' install --device '" + device_ +
+                                "' --service 127.0.0.1:" + std::to_string(service_.Port()) + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+  }
+  void TearDown() override { service_.Stop(); }
+
+  std::vector<std::string> Packages() const {
+    std::vector<std::string> out;
+    for (const scoreservice::Request& r : service_.Requests())
+      if (r.tag == 44) out.push_back(r.inner);
+    return out;
+  }
+
+  scoreservice::CScoreService service_;
+  std::string device_;
+};
+
+TEST_F(OnlineDriveTest, ChampionshipLoginFromTheMainMenu) {
+  const std::string typed = device_ + "/championship-login.png";
+  DriveRun run = Drive(device_, kToOnlineMode + Tap(120, 228) + Tap(69, 281) + kTypeLogin + "shot " + typed + "\n" +
+                                    kContinue + Settle() + "quit\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("screen 1006\nscreen 12345\nscreen 1006\nscreen 1004\nscreen 1009\n"), std::string::npos)
+      << run.output;
+  const std::vector<std::string> sent = Packages();
+  ASSERT_EQ(sent.size(), 5u);
+  EXPECT_NE(sent[1].find("<1>sun/><2 00 12 2"), std::string::npos) << sent[1];
+  EXPECT_NE(sent[1].find(">ann/>"), std::string::npos) << sent[1];
+  ExpectGolden(typed, "championship-login.png");
+}
+
+TEST_F(OnlineDriveTest, TournamentLoginFromTheMainMenu) {
+  const std::string typed = device_ + "/tournament-login.png";
+  DriveRun run = Drive(device_, kToOnlineMode + Tap(120, 186) + kTypeLogin + "shot " + typed + "\n" + kContinue +
+                                    Settle() + "quit\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("screen 1006\nscreen 1004\nscreen 1012\n"), std::string::npos) << run.output;
+  EXPECT_EQ(Packages().size(), 3u);
+  ExpectGolden(typed, "tournament-login.png");
+}
+
+}  // namespace
