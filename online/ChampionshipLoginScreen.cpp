@@ -19,23 +19,12 @@ constexpr int kBudgetMs = 60000;
 constexpr DWORD kReconnectPauseMs = 1000;
 }  // namespace
 
-CChampionshipLoginScreen::CChampionshipLoginScreen() : CLoginScreen("loginBGChampionship") {
-  pClient = new (std::nothrow) CTournamentClient(GAME_INDEX_ONLINE, 0);
-}
+CChampionshipLoginScreen::CChampionshipLoginScreen() : CLoginScreen("loginBGChampionship") {}
 
-CChampionshipLoginScreen::~CChampionshipLoginScreen() {
-  delete pClient;
-  pClient = nullptr;
-}
-
-LRESULT CChampionshipLoginScreen::OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam,
-                                            BOOL* handled) {
-  return HandleMessage(app, message, wParam, lParam, handled);
-}
+CChampionshipLoginScreen::~CChampionshipLoginScreen() = default;
 
 void CChampionshipLoginScreen::StartLogin() {
-  wcsncpy(g_appState.szLastUserName, pClient->szUserName, LOGIN_TEXT_CHARS - 1);
-  wcsncpy(g_appState.szLastPassword, pClient->szPassword, LOGIN_TEXT_CHARS - 1);
+  KeepTypedValues();
   SetTimer(g_pApplication ? g_pApplication->GetWindow() : nullptr, kLoginTimer, kLoginTimerMs, nullptr);
   Connect();
 }

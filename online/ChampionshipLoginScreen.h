@@ -8,10 +8,8 @@
 class CChampionshipLoginScreen : public CLoginScreen {
  public:
   CChampionshipLoginScreen();
-  // Deletes the client, which disconnects.
   ~CChampionshipLoginScreen() override;
 
-  LRESULT OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) override;
   void Connect() override;
   void UpdateStatus() override;
 

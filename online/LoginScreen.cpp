@@ -88,13 +88,17 @@ std::u16string StartValue(const WCHAR* last, std::u16string saved) {
 
 }  // namespace
 
-CLoginScreen::CLoginScreen(const char* background) : CScreen(LOGIN_LAYERS, SCREEN_LOGIN, 0, 0, 240, 320) {
+CLoginScreen::CLoginScreen(const char* background)
+    : CScreen(LOGIN_LAYERS, SCREEN_LOGIN, 0, 0, 240, 320),
+      pClient(new (std::nothrow) CTournamentClient(GAME_INDEX_ONLINE, 0)) {
   wsprintfW(m_fontPath, u"%s\\Res\\%s", g_szInstallDir, u"CENSCBK.TTF");
   m_fontAdded = AddFontResourceW(m_fontPath) != 0;
   AddWidgets(background);
 }
 
 CLoginScreen::~CLoginScreen() {
+  // The client's own destructor disconnects.
+  delete pClient;
   if (m_fontAdded) RemoveFontResourceW(m_fontPath);
 }
 
@@ -166,8 +170,6 @@ void CLoginScreen::AddWidgets(const char* background) {
 }
 
 int CLoginScreen::Draw(CDrawSurface* surface) { return CScreen::Draw(surface); }
-
-LRESULT CLoginScreen::OnMessage(CApplication*, UINT, WPARAM, LPARAM, BOOL*) { return 0; }
 
 void CLoginScreen::Connect() {}
 
@@ -321,7 +323,7 @@ void CLoginScreen::ParseScoreList(const WCHAR* text, int* clubScore) {
 
 // ---- Messages -------------------------------------------------------------------
 
-LRESULT CLoginScreen::HandleMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) {
+LRESULT CLoginScreen::OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) {
   const bool swallowed = pClient && pClient->OnMessage(message, wParam, lParam) != 0;
   if (pClient && Same(pClient->szStatus, kLoginRejectedText)) {
     UpdateStatus();
@@ -497,6 +499,11 @@ void CLoginScreen::OnCancel() {
 }
 
 // ---- Shared steps ---------------------------------------------------------------
+
+void CLoginScreen::KeepTypedValues() {
+  wcsncpy(g_appState.szLastUserName, pClient->szUserName, LOGIN_TEXT_CHARS - 1);
+  wcsncpy(g_appState.szLastPassword, pClient->szPassword, LOGIN_TEXT_CHARS - 1);
+}
 
 bool CLoginScreen::ConnectAndSendLogin() {
   if (!pClient) return false;

@@ -40,11 +40,14 @@ constexpr const WCHAR* kStatusNoServer = u"Server not available";
 
 class CLoginScreen : public CScreen {
  public:
-  // background: the skin item of the background widget.
+  // background: the skin item of the background widget. Makes the client.
   explicit CLoginScreen(const char* background);
+  // Deletes the client, which disconnects.
   ~CLoginScreen() override;
 
   int Draw(CDrawSurface* surface) override;
+  // The handling both screens share; a NET_REPLY_DONE runs the subclass's
+  // steps (OnReplyDone).
   LRESULT OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) override;
 
   virtual void Connect();
@@ -59,9 +62,6 @@ class CLoginScreen : public CScreen {
   BYTE IsCapsLockOn() const { return bCapsLock; }
 
  protected:
-  // The handling both login screens share, in its order; `step` runs the
-  // subclass's step machine on a NET_REPLY_DONE.
-  LRESULT HandleMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled);
   virtual void OnReplyDone() {}
   // Continue's steps of the subclass after the values are kept.
   virtual void StartLogin() {}
@@ -80,6 +80,8 @@ class CLoginScreen : public CScreen {
   // score of 0 at `level`, then the first top-ten list asked for.
   void VerifyLogin(int level);
   void RequestFirstList();
+  // The typed name and password as the session's last ones (memory only).
+  void KeepTypedValues();
   // The on-thread sleep; input queued meanwhile is dropped afterwards, so a
   // tap made during it is never acted on late.
   static void SleepAndDropInput(DWORD ms);

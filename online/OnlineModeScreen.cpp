@@ -14,14 +14,12 @@
 #include "game/app/CommonKeys.h"
 #include "game/app/CurrentGame.h"
 #include "game/app/PlaceholderScreen.h"
+#include "menus/QuestionBox.h"
 #include "online/ChampionshipLoginScreen.h"
 #include "online/TournamentLoginScreen.h"
 
 namespace {
 constexpr UINT ONLINE_LAYERS = 3;
-constexpr int kNoticeAlpha = 100;
-constexpr UINT kNoticeFormat = 5;
-constexpr COLORREF kNoticeColour = 255;
 
 struct SOnlineButton {
   int id;
@@ -68,23 +66,10 @@ COnlineModeScreen::~COnlineModeScreen() {
 int COnlineModeScreen::Draw(CDrawSurface* surface) { return CScreen::Draw(surface); }
 
 void COnlineModeScreen::OpenNotice() {
-  CSkin* skin = g_appState.menuSkin.Get();
-  delete pBox;
-  pBox = new (std::nothrow) CMessageScreen(BOX_CHAMPIONSHIP, 0, 0, 240, 320, 2, -1);
-  if (!pBox) return;
-  pBox->SetBackground(LookUpPicture(skin, "championshipBG").image, kNoticeAlpha, -1);
   const char* const answers[2][2] = {{"championshipContinue", "championshipContinuePushed"},
                                      {"championshipCancel", "championshipCancelPushed"}};
-  for (int i = 0; i < 2; ++i) {
-    const SSkinPicture button = LookUpPicture(skin, answers[i][0]);
-    CRasterImage* pressed = skin ? skin->GetImage(answers[i][1]) : nullptr;
-    pBox->SetButtonRect(i, button.x, button.y, button.w, button.h);
-    pBox->SetButtonImage(i, button.image, -1, kNoticeAlpha);
-    pBox->SetButtonPressedImage(i, pressed, -1, kNoticeAlpha);
-    pBox->SetButtonFocusedImage(i, pressed, -1, kNoticeAlpha);
-  }
-  pBox->SetText(u"", kNoticeFormat, kNoticeColour);
-  pBox->Activate();
+  delete pBox;
+  pBox = OpenAnswerBox(BOX_CHAMPIONSHIP, "championshipBG", "championshipBG", answers);
 }
 
 void COnlineModeScreen::OnClicked(int id, LPARAM lParam) {

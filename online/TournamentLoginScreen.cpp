@@ -16,27 +16,16 @@ namespace {
 constexpr int kBudgetMs = 60000;
 }  // namespace
 
-CTournamentLoginScreen::CTournamentLoginScreen() : CLoginScreen("loginBGTournament") {
-  pClient = new (std::nothrow) CTournamentClient(GAME_INDEX_ONLINE, 0);
-}
+CTournamentLoginScreen::CTournamentLoginScreen() : CLoginScreen("loginBGTournament") {}
 
-CTournamentLoginScreen::~CTournamentLoginScreen() {
-  delete pClient;
-  pClient = nullptr;
-}
-
-LRESULT CTournamentLoginScreen::OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam,
-                                          BOOL* handled) {
-  return HandleMessage(app, message, wParam, lParam, handled);
-}
+CTournamentLoginScreen::~CTournamentLoginScreen() = default;
 
 void CTournamentLoginScreen::StartLogin() {
   // The tournament game is made now; the tournament screen starts it.
   CGameKit* kit = g_appState.ReplaceKit(new (std::nothrow) CTournamentKit());
   delete GetGameModel();
   SetGameModel(kit ? kit->CreateModel() : nullptr);
-  wcsncpy(g_appState.szLastUserName, pClient->szUserName, LOGIN_TEXT_CHARS - 1);
-  wcsncpy(g_appState.szLastPassword, pClient->szPassword, LOGIN_TEXT_CHARS - 1);
+  KeepTypedValues();
   if (CGameModel* model = GetGameModel()) {
     model->SetShowNextBalls(true);
     model->SetShowNextPositions(false);

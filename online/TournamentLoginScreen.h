@@ -7,10 +7,8 @@
 class CTournamentLoginScreen : public CLoginScreen {
  public:
   CTournamentLoginScreen();
-  // Deletes the client, which disconnects.
   ~CTournamentLoginScreen() override;
 
-  LRESULT OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) override;
   void Connect() override;
   void UpdateStatus() override;
 
