@@ -17,6 +17,7 @@
 #include "framework/ui/ToggleButton.h"
 #include "game/app/AppState.h"
 #include "game/app/CommonKeys.h"
+#include "game/app/SystemSettings.h"
 #include "game/model/GameModel.h"
 #include "netrelay/NetMessages.h"
 #include "online/client/NetStatus.h"
@@ -401,7 +402,7 @@ void CLoginScreen::OnKey(CApplication* app, UINT message, WPARAM wParam, LPARAM 
   if (m_name->IsDisabled() && m_password->IsDisabled()) {
     // A login is in progress.
     if (app) app->Minimize(true);
-    HandleFocusOut(UIM_FOCUS_OUT, nullptr);
+    RestoreClicks();
     return;
   }
   if (message == WM_CHAR) ShowKeyboard(0);

@@ -94,4 +94,16 @@ TEST_F(OnlineDriveTest, TournamentLoginFromTheMainMenu) {
   ExpectGolden(typed, "tournament-login.png");
 }
 
+TEST_F(OnlineDriveTest, ASilentServiceKeepsTheStatusRowMovingUnderTheButtons) {
+  service_.SetBehaviour(scoreservice::Behaviour::kStall);
+  const std::string busy = device_ + "/busy.png";
+  // Two ticks of the status row: its text and dots, and only its own
+  // rectangle redrawn, so Continue and Cancel stay as they were.
+  DriveRun run = Drive(device_, kToOnlineMode + Tap(120, 186) + kTypeLogin + kContinue + "wait 3200\nshot " + busy +
+                                    "\nquit\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.find("screen 1012"), std::string::npos) << run.output;
+  ExpectGolden(busy, "tournament-login-busy.png");
+}
+
 }  // namespace
