@@ -36,6 +36,7 @@ TEST_F(OnlineModeTest, ButtonsAndNoticeAnswers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    app_->SetCurrentScreen(nullptr);
     g_appState.onlineMode.NewScreen()->Activate();
     for (int id : c.presses) {
       const bool fromBox = id == NOTICE_CONTINUE || id == NOTICE_CANCEL;
