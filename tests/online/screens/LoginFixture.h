@@ -119,11 +119,12 @@ class LoginFixture : public OnlineFixture {
       if (std::chrono::steady_clock::now() > end) return false;
       MSG m;
       if (!PeekMessageW(&m, window_, 0, 0, PM_REMOVE)) {
-        Sleep(1);
+        // Idle as the game's loop is, without a Sleep of this thread's own:
+        // only the screen's waits run the sleep hook.
+        PlatformClockAdvance(1);
         std::this_thread::yield();
         continue;
       }
-      if (m.message >= NET_MESSAGE_FIRST && m.message <= NET_MESSAGE_LAST) seen_.push_back({m.message, m.wParam});
       if (CScreen* screen = app_->GetCurrentScreen()) {
         BOOL handled = 0;
         screen->OnMessage(app_, m.message, m.wParam, m.lParam, &handled);

@@ -82,6 +82,28 @@ TEST_F(LoginInputTest, ATapInABoxShowsTheKeyboardAndAKeyDuringALoginMinimises) {
   EXPECT_EQ(std::u16string(Box(LOGIN_NAME)->GetText()), u"ann");
 }
 
+// Keys and taps made while the screen waits on its thread are dropped when
+// the wait ends, never acted on late (a key during a login would minimise).
+TEST_F(LoginInputTest, InputDuringTheWaitsIsDropped) {
+  service_.SetPackageHandler([](const std::string& inner) {
+    if (inner.find(" 11 2") != std::string::npos) return "<10/><2>" + TopTen(5) + "/>";
+    return std::string("<10/><2>1/>");
+  });
+  static HWND s_window;
+  s_window = window_;
+  PlatformSetSleepHook([] {
+    PostMessageW(s_window, WM_CHAR, 'z', 0);
+    PostMessageW(s_window, WM_LBUTTONDOWN, 0, MAKELPARAM(185, 259));
+  });
+  Open<CChampionshipLoginScreen>();
+  Continue(u"ann", u"pw");
+  ASSERT_TRUE(PumpUntilSettled());
+  PlatformSetSleepHook(nullptr);
+  EXPECT_EQ(CurrentId(), 1009);
+  EXPECT_FALSE(app_->IsMinimized());
+  EXPECT_EQ(std::string(WideToNarrow(g_appState.szLastUserName)), "ann");
+}
+
 // Every file below the device root (the settings file, the registry, the
 // transport's logs) as bytes.
 std::string EverythingStored(const std::filesystem::path& root) {
