@@ -149,6 +149,11 @@ void CTournamentClient::AddRow(std::vector<CTextRow>& rows, const std::u16string
 
 void CTournamentClient::AddRow(const std::u16string& text, const char* font) { AddRow(avRows[Current()], text, font); }
 
+void CTournamentClient::AddLabelled(const std::u16string& label, const std::u16string& value) {
+  AddRow(label, kBold);
+  AddRow(value);
+}
+
 void CTournamentClient::OnTournamentTag(long tag, LPARAM cell) {
   WCHAR value[500] = {};
   const bool got = CopyTagValue(nGameIndex, cell, value, LimitOf(tag)) == 1;
@@ -169,12 +174,10 @@ void CTournamentClient::OnTournamentTag(long tag, LPARAM cell) {
       anTournamentId[r] = _wtol(value);
       break;
     case TAG_T_BEGIN:
-      AddRow(u"Time Left", kBold);
-      AddRow(text);
+      AddLabelled(u"Time Left", text);
       break;
     case TAG_T_END:
-      AddRow(u"Duration", kBold);
-      AddRow(text);
+      AddLabelled(u"Duration", text);
       AddRow(u"");
       break;
     case TAG_T_SCORES: {
@@ -186,13 +189,11 @@ void CTournamentClient::OnTournamentTag(long tag, LPARAM cell) {
       break;
     }
     case TAG_T_ENTRIES:
-      AddRow(u"Entry", kBold);
-      AddRow(text);
+      AddLabelled(u"Entry", text);
       abSingleEntry[r] = text == u"Single" ? 1 : 0;
       break;
     case TAG_T_QUOTA:
-      AddRow(u"Quota", kBold);
-      AddRow(text);
+      AddLabelled(u"Quota", text);
       break;
     case TAG_T_PRIZE:
       AddRow(u"Prize", kBold);

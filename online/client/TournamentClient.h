@@ -77,6 +77,8 @@ class CTournamentClient : public COnlineReplyClient {
   void AnnounceRecord();
   void AddRow(std::vector<CTextRow>& rows, const std::u16string& text, const char* font);
   void AddRow(const std::u16string& text, const char* font = "TournamentText");
+  // A bold label row and its value row in the current record.
+  void AddLabelled(const std::u16string& label, const std::u16string& value);
   // The records being filled and fetched, within the ten.
   int Current() const;
   int LogoRecord() const;

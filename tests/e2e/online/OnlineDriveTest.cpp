@@ -4,16 +4,13 @@
 // tournament screen.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
-#include <thread>
 
 #include "Golden.h"
+#include "tests/scoreservice/ScoreGame.h"
 #include "tests/scoreservice/ScoreService.h"
 
 namespace {
@@ -33,55 +30,8 @@ const std::string kHide = TapKey(11, 4, 2);
 const std::string kTypeLogin = Tap(160, 98) + TapKey(0, 2) + TapKey(6, 3) + TapKey(6, 3) + kHide + Tap(160, 135) +
                                TapKey(1, 2) + TapKey(6, 1) + TapKey(6, 3) + kHide;
 const std::string kContinue = Tap(61, 259);
-
-// The network answers in real time while the script's clock is virtual: the
-// script is fed step by step, a short wait at a time, until the program
-// prints `until` (at most 20 s of real time), then ends with `rest`.
-DriveRun DriveUntil(const std::string& device, const std::string& script, const std::string& until,
-                    const std::string& rest) {
-  DriveRun run;
-  // A program that ended early must fail the test, not end it.
-  signal(SIGPIPE, SIG_IGN);
-  int in[2], out[2];
-  if (pipe(in) != 0 || pipe(out) != 0) return run;
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    dup2(out[1], 2);
-    close(in[1]);
-    close(out[0]);
-    execl(KOLVA_DRIVE, KOLVA_DRIVE, "--device", device.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(in[0]);
-  close(out[1]);
-  fcntl(out[0], F_SETFL, fcntl(out[0], F_GETFL) | O_NONBLOCK);
-  auto feed = [&](const std::string& text) { return write(in[1], text.data(), text.size()) == ssize_t(text.size()); };
-  auto collect = [&] {
-    char buffer[256];
-    ssize_t n;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0) run.output.append(buffer, size_t(n));
-  };
-  feed(script);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (run.output.find(until) == std::string::npos && std::chrono::steady_clock::now() < end) {
-    feed("wait 100\n");
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    collect();
-  }
-  feed(rest);
-  close(in[1]);
-  fcntl(out[0], F_SETFL, fcntl(out[0], F_GETFL) & ~O_NONBLOCK);
-  char buffer[256];
-  ssize_t n;
-  while ((n = read(out[0], buffer, sizeof buffer)) > 0) run.output.append(buffer, size_t(n));
-  close(out[0]);
-  int raw = 0;
-  waitpid(child, &raw, 0);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
+// Until every request has its answer, or the connection ended.
+const std::string kSettle = "settle 20000\nwait 100\n";
 
 std::string TopTen(int club) {
   std::string text;
@@ -117,11 +67,15 @@ class OnlineDriveTest : public ::testing::Test {
   std::string device_;
 };
 
-TEST_F(OnlineDriveTest, ChampionshipLoginFromTheMainMenu) {
+// Against the service's own game, as kolva-scoreservice runs it: the typed
+// name becomes a new account with the typed password.
+TEST_F(OnlineDriveTest, ANewPlayerLogsInToTheChampionshipFromTheMainMenu) {
+  const std::string state = FreshFolder("online-login-state");
+  auto game = std::make_shared<scoreservice::CScoreGame>(state);
+  service_.SetPackageHandler([game](const std::string& inner) { return game->Answer(inner); });
   const std::string typed = device_ + "/championship-login.png";
-  DriveRun run = DriveUntil(device_, kToOnlineMode + Tap(120, 228) + Tap(69, 281) + kTypeLogin + "shot " + typed +
-                                         "\n" + kContinue,
-                            "screen 1009\n", "quit\n");
+  DriveRun run = Drive(device_, kToOnlineMode + Tap(120, 228) + Tap(69, 281) + kTypeLogin + "shot " + typed + "\n" +
+                                    kContinue + kSettle + "quit\n");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("screen 1006\nscreen 12345\nscreen 1006\nscreen 1004\nscreen 1009\n"), std::string::npos)
       << run.output;
@@ -129,13 +83,15 @@ TEST_F(OnlineDriveTest, ChampionshipLoginFromTheMainMenu) {
   ASSERT_EQ(sent.size(), 5u);
   EXPECT_NE(sent[1].find("<1>sun/><2 00 12 2"), std::string::npos) << sent[1];
   EXPECT_NE(sent[1].find(">ann/>"), std::string::npos) << sent[1];
+  EXPECT_NE(ReadFile(state + "/players.txt").find("ann\tsun\n"), std::string::npos);
   ExpectGolden(typed, "championship-login.png");
+  std::filesystem::remove_all(state);
 }
 
 TEST_F(OnlineDriveTest, TournamentLoginFromTheMainMenu) {
   const std::string typed = device_ + "/tournament-login.png";
-  DriveRun run = DriveUntil(device_, kToOnlineMode + Tap(120, 186) + kTypeLogin + "shot " + typed + "\n" + kContinue,
-                            "screen 1012\n", "quit\n");
+  DriveRun run = Drive(device_, kToOnlineMode + Tap(120, 186) + kTypeLogin + "shot " + typed + "\n" + kContinue +
+                                    kSettle + "quit\n");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("screen 1006\nscreen 1004\nscreen 1012\n"), std::string::npos) << run.output;
   EXPECT_EQ(Packages().size(), 3u);

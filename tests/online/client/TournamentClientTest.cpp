@@ -19,13 +19,7 @@ std::vector<std::string> RowTexts(const std::vector<CTextRow>& rows) {
   return out;
 }
 
-class TournamentClientTest : public OnlineFixture {
- protected:
-  void Feed(CTournamentClient& c, long tag, const std::u16string& text) {
-    FakeNode n(uint8_t(tag), text);
-    c.OnMessage(NetTagMessage(tag), 0, n.Cell());
-  }
-};
+using TournamentClientTest = OnlineFixture;
 
 TEST_F(TournamentClientTest, VerifyAnswers) {
   struct Case {
