@@ -40,8 +40,6 @@ void CChampionshipLoginScreen::Connect() {
   ConnectAndSendLogin();
 }
 
-void CChampionshipLoginScreen::UpdateStatus() { RunStatusRow(); }
-
 void CChampionshipLoginScreen::OnReplyDone() {
   if (!pClient) return;
   switch (pClient->nStep) {

@@ -11,7 +11,6 @@ class CChampionshipLoginScreen : public CLoginScreen {
   ~CChampionshipLoginScreen() override;
 
   void Connect() override;
-  void UpdateStatus() override;
 
   int GetListLevel() const { return nListLevel; }
 

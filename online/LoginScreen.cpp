@@ -174,8 +174,6 @@ int CLoginScreen::Draw(CDrawSurface* surface) { return CScreen::Draw(surface); }
 
 void CLoginScreen::Connect() {}
 
-void CLoginScreen::UpdateStatus() {}
-
 void CLoginScreen::Redraw() {
   if (g_pApplication) Draw(g_pApplication->GetSurface());
 }
@@ -231,29 +229,41 @@ void CLoginScreen::MoveCaret() {
 
 // ---- The status row -------------------------------------------------------------
 
-void CLoginScreen::ShowStatusText(const WCHAR* text) {
-  CDrawSurface* surface = g_pApplication ? g_pApplication->GetSurface() : nullptr;
+void CLoginScreen::DrawStatusRow(const WCHAR* text, DWORD holdMs) {
   if (m_status) {
     m_status->SetVisible(1);
     m_status->SetText(text);
   }
-  if (!surface) return;
+  CDrawSurface* surface = g_pApplication ? g_pApplication->GetSurface() : nullptr;
+  if (!surface) {
+    if (holdMs) Sleep(holdMs);
+    return;
+  }
   // Only the row's rectangle: the buttons beside it stay as drawn.
   surface->SetClip(kStatusRect);
   surface->BeginDraw();
   if (m_background) m_background->Draw(surface);
   if (m_status) m_status->Draw(surface);
+  if (holdMs) Sleep(holdMs);
   surface->EndDraw();
-  surface->ResetClip();
 }
 
-void CLoginScreen::RunStatusRow() {
+void CLoginScreen::ResetClip() {
+  if (CDrawSurface* surface = g_pApplication ? g_pApplication->GetSurface() : nullptr) surface->ResetClip();
+}
+
+void CLoginScreen::ShowStatusText(const WCHAR* text) {
+  DrawStatusRow(text, 0);
+  ResetClip();
+}
+
+void CLoginScreen::UpdateStatus() {
   if (!pClient) return;
   WCHAR* status = pClient->szStatus;
   if (!status[0]) wcsncpy(status, kStatusAccessing, 55);
   if (Same(status, kLoginRejectedText)) {
     if (m_wrongPassword) m_wrongPassword->SetVisible(1);
-    if (CDrawSurface* s = g_pApplication ? g_pApplication->GetSurface() : nullptr) s->ResetClip();
+    ResetClip();
     status[0] = 0;
     SetInputsDisabled(0);
     if (m_status) m_status->SetText(u"");
@@ -263,33 +273,23 @@ void CLoginScreen::RunStatusRow() {
   }
   WCHAR line[80];
   wsprintfW(line, u"%s      ", status);
-  ShowStatusText(line);
+  DrawStatusRow(line, 0);
   if (IsFinalText(status)) {
+    // The login ends here: the connection closes, the inputs come back.
     KillTimer(MainWindow(), kLoginTimer);
     EndConnection();
     status[0] = 0;
+    ResetClip();
     SetInputsDisabled(0);
     Redraw();
     return;
   }
-  CDrawSurface* surface = g_pApplication ? g_pApplication->GetSurface() : nullptr;
   for (const char* frame : kFrames) {
-    WCHAR text[80];
     const std::u16string dots(frame, frame + 6);
-    wsprintfW(text, u"%s%s", status, dots.c_str());
-    if (m_status) m_status->SetText(text);
-    if (surface) {
-      surface->SetClip(kStatusRect);
-      surface->BeginDraw();
-      if (m_background) m_background->Draw(surface);
-      if (m_status) m_status->Draw(surface);
-      Sleep(kFrameMs);
-      surface->EndDraw();
-    } else {
-      Sleep(kFrameMs);
-    }
+    wsprintfW(line, u"%s%s", status, dots.c_str());
+    DrawStatusRow(line, kFrameMs);
   }
-  if (surface) surface->ResetClip();
+  ResetClip();
   FlushInput();
 }
 

@@ -51,6 +51,9 @@ class CLoginScreen : public CScreen {
   LRESULT OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) override;
 
   virtual void Connect();
+  // The status row on each tick: the wrong-password picture after a
+  // rejected login; a final text, which ends the login; or the text with
+  // six frames of dots.
   virtual void UpdateStatus();
   void SetInputsDisabled(BYTE disabled);
   // The club score of a top-ten text into *clubScore when its ten entries
@@ -66,10 +69,11 @@ class CLoginScreen : public CScreen {
   // Continue's steps of the subclass after the values are kept.
   virtual void StartLogin() {}
 
-  // The status row: the background under it restored, then the text.
+  // The status row's text, drawn within the row (the background under it
+  // restored first); holdMs: the frame stays that long before it is shown.
+  void DrawStatusRow(const WCHAR* text, DWORD holdMs);
   void ShowStatusText(const WCHAR* text);
-  // Steps 3 to 5 of the status row, shared by both screens.
-  void RunStatusRow();
+  static void ResetClip();
   void Redraw();
   // Ends the connection without a reply pending.
   void EndConnection();

@@ -47,8 +47,6 @@ void CTournamentLoginScreen::Connect() {
     SetTimer(g_pApplication ? g_pApplication->GetWindow() : nullptr, kLoginTimer, kLoginTimerMs, nullptr);
 }
 
-void CTournamentLoginScreen::UpdateStatus() { RunStatusRow(); }
-
 void CTournamentLoginScreen::OnReplyDone() {
   if (!pClient) return;
   switch (pClient->nStep) {

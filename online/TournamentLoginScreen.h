@@ -10,7 +10,6 @@ class CTournamentLoginScreen : public CLoginScreen {
   ~CTournamentLoginScreen() override;
 
   void Connect() override;
-  void UpdateStatus() override;
 
  protected:
   void OnReplyDone() override;
