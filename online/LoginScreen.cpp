@@ -143,7 +143,8 @@ void CLoginScreen::AddWidgets(const char* background) {
 
   CSkin* keys = g_appState.keyboardSkin.Get();
   const SSkinPicture board = LookUpPicture(keys, "Keyboard");
-  if ((m_keyboard = new (std::nothrow) COnScreenKeyboard(LOGIN_KEYBOARD, keys, board.x, board.y, board.w, board.h))) {
+  if ((m_keyboard =
+           new (std::nothrow) COnScreenKeyboard(LOGIN_KEYBOARD, keys, board.x, board.y, board.w, board.h))) {
     m_keyboard->SetVisible(0);
     AddWidget(1, m_keyboard);
   }
@@ -479,8 +480,8 @@ void CLoginScreen::OnContinue() {
   // name cannot travel, so it is refused here, before anything is sent.
   if (InjectsField(pClient->szUserName)) {
     CNetStatus refused(MainWindow(), NET_ERR_UNSAFE_TEXT);
-    ShowStatusText(std::u16string(refused.szText, refused.szText + std::char_traits<char>::length(refused.szText))
-                       .c_str());
+    ShowStatusText(
+        std::u16string(refused.szText, refused.szText + std::char_traits<char>::length(refused.szText)).c_str());
     return;
   }
   CSettingsFile& settings = g_appState.settingsFile;

@@ -77,7 +77,8 @@ TEST_F(OnlineDriveTest, ANewPlayerLogsInToTheChampionshipFromTheMainMenu) {
   DriveRun run = Drive(device_, kToOnlineMode + Tap(120, 228) + Tap(69, 281) + kTypeLogin + "shot " + typed + "\n" +
                                     kContinue + kSettle + "quit\n");
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("screen 1006\nscreen 12345\nscreen 1006\nscreen 1004\nscreen 1009\n"), std::string::npos)
+  EXPECT_NE(run.output.find("screen 1006\nscreen 12345\nscreen 1006\nscreen 1004\nscreen 1009\n"),
+            std::string::npos)
       << run.output;
   const std::vector<std::string> sent = Packages();
   ASSERT_EQ(sent.size(), 5u);
@@ -103,8 +104,8 @@ TEST_F(OnlineDriveTest, ASilentServiceKeepsTheStatusRowMovingUnderTheButtons) {
   const std::string busy = device_ + "/busy.png";
   // Two ticks of the status row: its text and dots, and only its own
   // rectangle redrawn, so Continue and Cancel stay as they were.
-  DriveRun run = Drive(device_, kToOnlineMode + Tap(120, 186) + kTypeLogin + kContinue + "wait 3200\nshot " + busy +
-                                    "\nquit\n");
+  DriveRun run = Drive(
+      device_, kToOnlineMode + Tap(120, 186) + kTypeLogin + kContinue + "wait 3200\nshot " + busy + "\nquit\n");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output.find("screen 1012"), std::string::npos) << run.output;
   ExpectGolden(busy, "tournament-login-busy.png");

@@ -31,6 +31,8 @@ TEST_F(LoginInputTest, KeyInputTable) {
     BYTE shift, caps;
     bool continueEnabled, keyboardShown;
   } cases[] = {
+      // One case a row, as the columns above.
+      // clang-format off
       {"a device key goes to the name box", "", {{WM_CHAR, 'a'}}, u"a", u"", LOGIN_NAME, 0, 0, false, false},
       {"down, down: name box, then password box", "",
        {{WM_KEYDOWN, VK_DOWN}, {WM_KEYDOWN, VK_DOWN}, {WM_CHAR, 'p'}}, u"", u"p", LOGIN_PASSWORD, 0, 0, false, false},
@@ -43,6 +45,7 @@ TEST_F(LoginInputTest, KeyInputTable) {
        {{WM_KEYDOWN, VK_DOWN}, {WM_KEYDOWN, VK_DOWN}, {UIM_KEY, 'x'}}, u"ann", u"x", LOGIN_PASSWORD, 0, 0, true,
        false},
       {"hide stops the caret", "", {{WM_CHAR, 'a'}, {UIM_KEY, kHide}}, u"a", u"", 0, 0, 0, false, false},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

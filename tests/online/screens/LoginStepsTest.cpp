@@ -30,12 +30,12 @@ class LoginStepsTest : public LoginFixture {
 TEST_F(LoginStepsTest, ChampionshipLoginTable) {
   struct Case {
     const char* what;
-    std::string verify;                  // the answer to the name check
+    std::string verify;                                                 // the answer to the name check
     std::function<void(scoreservice::CScoreService&, HWND)> meanwhile;  // done once the login went
     Behaviour behaviour;
-    int screen;                          // current at the end
-    size_t packages;                     // requests the service saw
-    std::string status;                  // the status row at the end
+    int screen;          // current at the end
+    size_t packages;     // requests the service saw
+    std::string status;  // the status row at the end
     bool wrongPassword;
     bool waitFirst = false;  // the dots run a while before `meanwhile`
   } cases[] = {
@@ -98,7 +98,8 @@ TEST_F(LoginStepsTest, ChampionshipLoginTable) {
     }
     if (c.packages == 5) {
       for (int level = 0; level < 3; ++level) {
-        EXPECT_NE(sent[before + 2 + level].find("<2 0ann 11 2" + std::to_string(level) + "_0/>"), std::string::npos);
+        EXPECT_NE(sent[before + 2 + level].find("<2 0ann 11 2" + std::to_string(level) + "_0/>"),
+                  std::string::npos);
         EXPECT_EQ(GetGameModel()->GetChampionshipBest(level), 100 + level);
       }
     }
