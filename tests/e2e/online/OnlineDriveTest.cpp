@@ -54,7 +54,11 @@ class OnlineDriveTest : public ::testing::Test {
                                 "' --service 127.0.0.1:" + std::to_string(service_.Port()) + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
   }
-  void TearDown() override { service_.Stop(); }
+  void TearDown() override {
+    service_.Stop();
+    std::filesystem::remove_all(device_);
+    std::filesystem::remove(device_ + ".script");
+  }
 
   std::vector<std::string> Packages() const {
     std::vector<std::string> out;
