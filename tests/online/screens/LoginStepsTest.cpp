@@ -2,6 +2,8 @@
 // and password tested with a score of 0, and then the top-ten lists of the
 // three levels (championship) or the tournament screen; and how each kind
 // of failure returns the screen to its inputs.
+#include <atomic>
+
 #include "LoginFixture.h"
 #include "online/ChampionshipLoginScreen.h"
 #include "online/TournamentLoginScreen.h"
@@ -143,6 +145,23 @@ TEST_F(LoginStepsTest, AFatalErrorMidwayThenContinueReadsTheListsFromLevelZero) 
   EXPECT_EQ(login->GetListLevel(), 1);
   Continue(u"ann", u"pw");
   EXPECT_EQ(login->GetListLevel(), 0);
+  ASSERT_TRUE(PumpUntilSettled());
+  EXPECT_EQ(CurrentId(), 1009);
+}
+
+TEST_F(LoginStepsTest, AWrongPasswordThenTheRightOneLogsIn) {
+  std::atomic<bool> right{false};
+  service_.SetPackageHandler(
+      [&right](const std::string& inner) { return Answer(inner, right ? "<10/><2>1/>" : "<10/><2>0/>"); });
+  Open<CChampionshipLoginScreen>();
+  Continue(u"ann", u"wrong");
+  ASSERT_TRUE(PumpUntilSettled());
+  EXPECT_TRUE(Shown(LOGIN_WRONG_PASSWORD));
+  // Whatever the ended connection still reports stays out of the next login.
+  PumpScreen([] { return false; }, 200);
+  right = true;
+  Continue(u"ann", u"right");
+  EXPECT_FALSE(Shown(LOGIN_WRONG_PASSWORD));
   ASSERT_TRUE(PumpUntilSettled());
   EXPECT_EQ(CurrentId(), 1009);
 }
