@@ -7,6 +7,7 @@
 #include "online/OnlineModeScreen.h"
 #include "online/ScoreboardScreen.h"
 #include "online/TournamentInfoScreen.h"
+#include "online/TournamentScreen.h"
 #include "online/TournamentStandingsScreen.h"
 
 namespace {
@@ -31,4 +32,5 @@ void RegisterOnlineScreens() {
   g_appState.scoreboard.SetFactory(&MakeScreen<CScoreboardScreen>);
   g_appState.championshipLists.SetFactory(&MakeDownloadedChampionship);
   g_appState.tournamentStandings.SetFactory(&MakeDownloadedStandings);
+  g_appState.tournamentList.SetFactory(&MakeScreen<CTournamentScreen>);
 }

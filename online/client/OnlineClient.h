@@ -22,6 +22,10 @@ constexpr long GAME_INDEX_ONLINE = 4;
 // The login sends at most this many characters of each stored value.
 constexpr size_t kLoginValueChars = 29;
 
+// The field separator inside a node is a blank and a digit; in an attribute
+// it would start another attribute, so a typed text holding one cannot travel.
+bool InjectsField(const WCHAR* text);
+
 class COnlineClient {
  public:
   // Both arguments are accepted as the owners pass them and not used: the
