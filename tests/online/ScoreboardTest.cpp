@@ -175,6 +175,22 @@ TEST_F(ScoreboardTest, ThePagesSwitchPanelsAndRollOnlyOnTheLocalOnes) {
   EXPECT_TRUE(Visible(SCOREBOARD_LEVEL_TITLE));
 }
 
+// No transport here: the connection fails at once.
+TEST_F(ScoreboardTest, AFailedConnectionShowsItsTextAndOffersConnectAgain) {
+  Open();
+  Press(SCOREBOARD_PAGE_LEFT);
+  Press(SCOREBOARD_CONNECT);
+  auto* status = static_cast<CTextLabel*>(board->FindWidget(SCOREBOARD_STATUS));
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(std::u16string(status->GetText()), u"Connection not available      ");
+  for (int id : {SCOREBOARD_CONNECT, SCOREBOARD_LIST_LEFT, SCOREBOARD_PAGE_RIGHT})
+    EXPECT_FALSE(board->FindWidget(id)->IsDisabled()) << id;
+  // Coming back to the screen empties the status line.
+  BOOL handled = 0;
+  board->OnMessage(nullptr, UIM_SHOWN, 0, 0, &handled);
+  EXPECT_EQ(std::u16string(status->GetText()), u"");
+}
+
 TEST_F(ScoreboardTest, BackOpensANewMainMenu) {
   Open();
   Press(SCOREBOARD_BACK);
