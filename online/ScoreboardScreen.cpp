@@ -126,9 +126,7 @@ CScoreboardScreen::CScoreboardScreen()
 
   ShowGameTypeTitle(nPage);
   ShowLevelTitle(nLevel);
-  SetCounterDigits(SCOREBOARD_BEST_BOX, anBest[nPage][nLevel], 0);
-  SetCounterDigits(SCOREBOARD_LAST_BOX, anLast[nPage][nLevel], 0);
-  SetCounterDigits(SCOREBOARD_PLAYED_BOX, anPlayed[nPage], 1);
+  WriteDigitRows();
   ShowListTitle(bTournamentList);
   StepConnectionIndicator();
   ShowOnlinePanel(0);
@@ -206,6 +204,14 @@ void CScoreboardScreen::SetCounterDigits(int firstBoxId, int value, BYTE threeBo
   }
 }
 
+void CScoreboardScreen::WriteDigitRows() {
+  // The online page shows no digits; the last local page's stay written.
+  if (nPage < 0 || nPage > GAME_JUMPER) return;
+  SetCounterDigits(SCOREBOARD_BEST_BOX, anBest[nPage][nLevel], 0);
+  SetCounterDigits(SCOREBOARD_LAST_BOX, anLast[nPage][nLevel], 0);
+  SetCounterDigits(SCOREBOARD_PLAYED_BOX, anPlayed[nPage], 1);
+}
+
 void CScoreboardScreen::StepConnectionIndicator() {
   nIndicatorFrame = (nIndicatorFrame + 1) % 3;
   char name[32];
@@ -251,9 +257,7 @@ int CScoreboardScreen::Draw(CDrawSurface* surface) {
   for (int id : {SCOREBOARD_LEVEL_TITLE, SCOREBOARD_LEVEL_LEFT, SCOREBOARD_LEVEL_RIGHT}) ShowWidget(this, id, levels);
   CScreen::Draw(surface);
   if (bRollPending) RollCounters(surface);
-  SetCounterDigits(SCOREBOARD_BEST_BOX, anBest[nPage][nLevel], 0);
-  SetCounterDigits(SCOREBOARD_LAST_BOX, anLast[nPage][nLevel], 0);
-  SetCounterDigits(SCOREBOARD_PLAYED_BOX, anPlayed[nPage], 1);
+  WriteDigitRows();
   CScreen::Draw(surface);
   return 1;
 }

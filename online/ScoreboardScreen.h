@@ -75,6 +75,8 @@ class CScoreboardScreen : public CScreen {
  private:
   void ReadScores();
   void AddArrow(UINT layer, int id, const char* normal);
+  // Best, last and played of the page and level into their boxes.
+  void WriteDigitRows();
   // The roll of the 13 boxes: random digits, one box at a time, each step
   // clipped to that box.
   void RollCounters(CDrawSurface* surface);
