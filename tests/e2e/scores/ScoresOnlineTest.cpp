@@ -94,7 +94,17 @@ TEST_F(ScoresOnlineTest, TheTournamentsOpenTheirNamesAndStandings) {
   ASSERT_NE(list, std::string::npos) << run.output;
   EXPECT_NE(run.output.find("screen 1011", list), std::string::npos) << run.output;
   // Login, then per tournament: the one after the last, its list, its placement.
-  EXPECT_EQ(Packages().size(), 7u);
+  const std::string tournamentFields = "<101/><102/><104/><109/><106/><107/><108/><105/><110/><112/><113/>";
+  const std::vector<std::string> expected = {
+      "000001<10/><0/><1/><2 00 18/>",
+      "000001<10/><103 00/>" + tournamentFields,
+      "000001<10/><8 01001/><2 11 20_7/>",
+      "000001<10/><8 01001/><2 17 20_7/>",
+      "000001<10/><103 07/>" + tournamentFields,
+      "000001<10/><8 01001/><2 11 20_9/>",
+      "000001<10/><8 01001/><2 17 20_9/>",
+  };
+  EXPECT_EQ(Packages(), expected);
   ExpectGolden(names, "tournament-names.png");
   ExpectGolden(standings, "standings.png");
   std::filesystem::remove(names);
