@@ -250,12 +250,14 @@ bool CHelpPage::OnPageButton(CApplication* app, int id) {
     case IDC_HELP_BACK:
       ReturnToHelpContents();
       return true;
+    // The pressed button is drawn too: the page was drawn with its pressed
+    // look before it knew whether a further step fits.
     case IDC_HELP_DOWN:
-      SetButtonDisabled(IDC_HELP_DOWN, !ScrollDown(app));
+      SetButtonDisabled(IDC_HELP_DOWN, !ScrollDown(app), app);
       SetButtonDisabled(IDC_HELP_UP, false, app);
       return true;
     case IDC_HELP_UP:
-      SetButtonDisabled(IDC_HELP_UP, !ScrollUp(app));
+      SetButtonDisabled(IDC_HELP_UP, !ScrollUp(app), app);
       SetButtonDisabled(IDC_HELP_DOWN, false, app);
       return true;
     case IDC_HELP_LEFT:

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Golden.h"
 #include "Screenshot.h"
 
 namespace {
@@ -55,35 +56,6 @@ int Int32At(const std::string& bytes, size_t at) {
   return static_cast<int>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8 |
                           static_cast<unsigned char>(bytes[at + 2]) << 16 |
                           static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 3])) << 24);
-}
-
-// A screenshot against its golden frame in golden/: fewer than 1 % of the
-// pixels may differ by more than a few steps (font rasterising and blending
-// may vary a little between hosts). KOLVA_UPDATE_GOLDEN=1 writes the frames
-// instead.
-void ExpectGolden(const std::string& shot, const char* name) {
-  const std::string golden = std::string(KOLVA_GOLDEN_DIR) + "/" + name;
-  if (getenv("KOLVA_UPDATE_GOLDEN")) {
-    std::ofstream(golden, std::ios::binary) << ReadFile(shot);
-    return;
-  }
-  Picture got, want;
-  ASSERT_TRUE(Load(shot, &got)) << shot;
-  ASSERT_TRUE(Load(golden, &want)) << golden;
-  ASSERT_EQ(got.width, want.width);
-  ASSERT_EQ(got.height, want.height);
-  int differing = 0;
-  for (int y = 0; y < got.height; ++y)
-    for (int x = 0; x < got.width; ++x) {
-      const BYTE* a = got.At(x, y);
-      const BYTE* b = want.At(x, y);
-      for (int c = 0; c < 3; ++c)
-        if (std::abs(a[c] - b[c]) > 24) {
-          ++differing;
-          break;
-        }
-    }
-  EXPECT_LT(differing, got.width * got.height / 100) << name << ": " << differing << " pixels differ";
 }
 
 TEST(ClassicPlayTest, MoveUndoAndHintOnTheBoard) {
