@@ -26,6 +26,7 @@ enum class Behaviour {
   kStallAfterHead,     // sends the response head, then nothing more
   kStallMidway,        // sends the first half of the answer, then nothing more
   kReset,              // reads the request and resets the connection
+  kResetAfterHead,     // sends the response head, then resets the connection
   kRefuseRead,         // closes at once, before reading anything
 };
 

@@ -118,6 +118,12 @@ void ServeConnection(CScoreService* service, SOCKET s) {
     case Behaviour::kReset:
       Reset(s);
       return;
+    case Behaviour::kResetAfterHead:
+      // Long enough for the client to read the head before the reset.
+      SendAll(s, kResponseHead);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      Reset(s);
+      return;
     case Behaviour::kStallAfterHead:
       SendAll(s, kResponseHead);
       [[fallthrough]];

@@ -69,6 +69,21 @@ TEST(BlitTest, PixelRules) {
   }
 }
 
+// A red key must not hide a blue pixel: each channel is compared with its own.
+TEST(BlitTest, KeyComparesEachChannelWithItsOwn) {
+  const COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255);
+  for (Family f : {kKeyed, kKeyedAlpha})
+    for (DWORD bpp : {3u, 2u}) {
+      SCOPED_TRACE(testing::Message() << "family " << f << ", " << bpp << " bytes");
+      ImagePtr dst = MakeImage(3, 3, bpp, kBlack);
+      ImagePtr src = MakeImage(1, 1, bpp, blue);
+      src->SetColourKey(red);
+      src->SetAlpha(100);
+      EXPECT_NE(RunFamily(f, dst.get(), 1, 1, 1, 1, src.get(), 0, 0, 0), 0);
+      EXPECT_EQ(PhysicalPixel(*dst, 1, 1), PhysicalPixel(*MakeImage(1, 1, bpp, blue), 0, 0));
+    }
+}
+
 TEST(BlitTest, KeyedFamiliesNeedAKey) {
   ImagePtr dst = MakeImage(2, 2, 3, kBlack);
   ImagePtr src = MakeImage(2, 2, 3, kWhite);

@@ -59,6 +59,18 @@ TEST_F(HintTest, HintShowsTheBestMoveAndChangesNothing) {
   EXPECT_GT(painter.Count("BallAt"), 0);
 }
 
+// The ball on 9 completes five by moving to 0; the balls scanned after it
+// have only weaker moves and must not take the hint over.
+TEST_F(HintTest, HintKeepsTheBestBallOverLaterOnes) {
+  LoadBoard(*model, {".0000....", "0........", ".........", ".........", ".........",
+                     ".........", ".........", ".......1.", "........1"});
+  painter.log.clear();
+  model->ShowHint();
+  EXPECT_EQ(painter.Count("Erase 0"), 1);
+  EXPECT_EQ(painter.Count("Erase 79"), 0);
+  EXPECT_EQ(painter.Count("Erase 71"), 0);
+}
+
 TEST_F(HintTest, FullBoardSlidesNothingAndReturns) {
   LoadPattern(*model, {});
   const std::string before = Snapshot(*model);

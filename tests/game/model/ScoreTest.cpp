@@ -6,14 +6,13 @@
 namespace {
 
 TEST(PointsForBallsTest, Table) {
-  const struct {
-    int balls;
-    int points;
-  } cases[] = {{-1, 0},  {0, 0},    {4, 0},    {5, 10},   {6, 30},   {7, 50},
-               {8, 80},  {9, 120},  {10, 150}, {11, 200}, {19, 600}, {20, 700},
-               {24, 850}, {28, 1000}, {33, 1200}};
-  for (const auto& c : cases)
-    EXPECT_EQ(CScoreRecord::PointsForBalls(c.balls), c.points) << c.balls << " balls";
+  // Every count from 0 to 33, then one extra ball past the table.
+  const int points[] = {0,   0,   0,   0,   0,   10,  30,  50,  80,   120,  150,  200,
+                        250, 300, 350, 400, 450, 500, 550, 600, 700,  737,  775,  812,
+                        850, 887, 925, 962, 1000, 1040, 1080, 1120, 1160, 1200};
+  for (int n = 0; n <= 33; ++n) EXPECT_EQ(CScoreRecord::PointsForBalls(n), points[n]) << n << " balls";
+  EXPECT_EQ(CScoreRecord::PointsForBalls(-1), 0);
+  EXPECT_EQ(CScoreRecord::PointsForBalls(34), 1240);
   // The counts the game leaves open keep the points rising.
   for (int n = 5; n < 40; ++n)
     EXPECT_LT(CScoreRecord::PointsForBalls(n), CScoreRecord::PointsForBalls(n + 1)) << n;

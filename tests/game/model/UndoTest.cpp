@@ -140,6 +140,22 @@ TEST_F(UndoTest, BackwardSlideStepsAndResetsTheClipEveryPixel) {
   EXPECT_EQ(std::count(kit.played.begin(), kit.played.end(), std::to_string(EFFECT_UNDO_STEP)), 46);
 }
 
+// Placement never picks the moved ball's cell, but a record that says so
+// must not cost the player the ball.
+TEST_F(UndoTest, RecordNamingTheTargetAsPlacedKeepsTheMovedBall) {
+  LoadBoard(*model, kTwoBalls);
+  Queue(0, 2, 50);
+  Queue(1, 3, 60);
+  Queue(2, 4, 70);
+  ASSERT_TRUE(Move(0, 4));
+  ASSERT_TRUE(model->PlaceNextBalls());
+  model->GetUndo().SetPlaced(0, 4);
+  EXPECT_EQ(model->UndoMove(), 0);
+  ASSERT_NE(model->GetPiece(0), nullptr);
+  EXPECT_EQ(model->GetPiece(0)->GetColour(), 0);
+  EXPECT_EQ(model->GetPiece(4), nullptr);
+}
+
 TEST_F(UndoTest, ClearingMoveLeavesNothingToTakeBack) {
   LoadBoard(*model, {".00001...", "0........", ".........", ".........", ".........",
                      ".........", ".........", ".........", "........."});

@@ -12,6 +12,8 @@
 #include "game/model/GameModel.h"
 #include "game/settings/SettingsFile.h"
 #include "platform/device.h"
+#include "platform/memory.h"
+#include "platform/protect.h"
 #include "platform/registry.h"
 
 namespace {
@@ -138,6 +140,8 @@ TEST_F(SettingsFileTest, FieldsLandAtTheirOffsets) {
   EXPECT_EQ(file_.ReadLastScore(2, 1), 55);
   EXPECT_EQ(file_.ReadGamesPlayed(0), 1);
   EXPECT_EQ(file_.ReadBestScore(4, 0), -1);
+  EXPECT_EQ(file_.ReadBestScore(1, 3), -1);
+  EXPECT_EQ(file_.ReadBestScore(1, -1), -1);
   EXPECT_EQ(file_.ReadLastScore(3, 0), -1);
   EXPECT_EQ(file_.ReadGamesPlayed(3), -1);
 }
@@ -229,6 +233,29 @@ TEST_F(SettingsFileTest, DamagedFilesLoadSafelyAndAreRepairedOnTheNextWrite) {
     EXPECT_LE(At32(d, 76), 2) << c.name;
     EXPECT_GE(At32(d, 40), 0) << c.name;
   }
+}
+
+// A sound sealed blob one byte over the cap is still not read.
+TEST_F(SettingsFileTest, PasswordBlobOverTheCapIsIgnored) {
+  auto seal = [](std::vector<BYTE> plain) {
+    DATA_BLOB in{DWORD(plain.size()), plain.data()}, out{};
+    EXPECT_TRUE(CryptProtectData(&in, nullptr, nullptr, nullptr, nullptr, 0, &out));
+    std::vector<BYTE> blob(out.pbData, out.pbData + out.cbData);
+    LocalFree(out.pbData);
+    return blob;
+  };
+  const size_t overhead = seal({'a', 0}).size() - 2;
+  const std::vector<BYTE> blob = seal(std::vector<BYTE>(4097 - overhead, 'a'));
+  ASSERT_EQ(blob.size(), 4097u);
+  std::vector<unsigned char> bytes(808, 0);
+  const uint32_t count = 4097;
+  bytes.resize(812);
+  std::memcpy(&bytes[808], &count, 4);
+  bytes.insert(bytes.end(), blob.begin(), blob.end());
+  WriteDisk(bytes);
+  CSettingsFile f;
+  f.SetFolder(u"\\Program Files\\Kolva");
+  EXPECT_EQ(f.ReadSavedPassword(), u"");
 }
 
 TEST_F(SettingsFileTest, EntryRecords) {

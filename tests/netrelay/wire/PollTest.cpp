@@ -134,6 +134,15 @@ TEST_F(PollTest, TenFailuresInARowEndTheThreadSilently) {
   EXPECT_EQ(service_.RequestCount(), 10u);
 }
 
+// The reset comes while the answer is being read, after part of it arrived.
+TEST_F(PollTest, TenResetsMidAnswerEndTheThread) {
+  service_.SetBehaviour(scoreservice::Behaviour::kResetAfterHead);
+  StartPoll(nullptr, nullptr, service_.Port());
+  ASSERT_TRUE(WaitFor([&] { return done_.load(); }, 20000));
+  EXPECT_TRUE(host_.Events().empty());
+  EXPECT_EQ(service_.RequestCount(), 10u);
+}
+
 TEST_F(PollTest, StopDuringAHeldPollEndsTheThread) {
   StartPoll(nullptr, nullptr, service_.Port());
   ASSERT_TRUE(WaitFor([&] { return service_.HeldPolls() == 1; }));

@@ -52,8 +52,11 @@ TEST_F(PathMapTest, MapsBelowTheRoot) {
 TEST_F(PathMapTest, RefusesPathsThatLeaveTheRoot) {
   fs::create_symlink(base_ + "/outside", root_ + "/Escape");
   fs::create_symlink(root_ + "/Program Files", root_ + "/Inside");
+  // A sibling whose name starts with the root's name is still outside.
+  fs::create_directories(root_ + "2/Kolva");
+  fs::create_symlink(root_ + "2", root_ + "/Sibling");
   const char16_t* refused[] = {u"\\..\\outside", u"\\Program Files\\..\\..\\x", u"..", u"\\Escape\\file",
-                               u"\\escape", u"\\a\\...\\b"};
+                               u"\\escape", u"\\a\\...\\b", u"\\Sibling\\Kolva"};
   for (const char16_t* p : refused) {
     std::string host;
     SetLastError(0);
