@@ -1,29 +1,33 @@
 #include "menus/HelpTextPages.h"
 
-#include "menus/HelpTexts.h"
-
 namespace {
+
 constexpr const char* CONTROLS_STYLES[] = {"HelpHeader", "HelpText", "HelpTextBold", "HelpTextBoldItalic"};
 constexpr const char* PAGE_STYLES[] = {"HelpHeader", "HelpText", "HelpTextBold"};
+
+const SHelpPageContent CONTROLS = {"helpBGControls", CONTROLS_STYLES, ControlsRows};
+const SHelpPageContent ONLINE = {"helpBGOnline", PAGE_STYLES, OnlineRows};
+const SHelpPageContent SCORING = {"helpBGScoring", PAGE_STYLES, ScoringRows};
+
 }  // namespace
 
-// The three pages differ only in their background, styles and rows.
-#define HELP_TEXT_PAGE(Class, background, styles, rows)                                 \
-  Class::Class() {                                                                      \
-    AddBackground(background);                                                          \
-    ShowFirstRendering();                                                               \
-  }                                                                                     \
-  int Class::Draw(CDrawSurface* surface) { return DrawWithMark(surface, u"1/1"); }      \
-  LRESULT Class::OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, \
-                           BOOL* handled) {                                             \
-    HandlePageMessage(app, message, wParam, lParam, handled);                           \
-    return 0;                                                                           \
-  }                                                                                     \
-  void Class::FillText() {                                                              \
-    RegisterStyles(styles);                                                             \
-    AppendSubPages(rows());                                                             \
-  }
+CHelpTextPage::CHelpTextPage(const SHelpPageContent& content) : m_content(content) {
+  AddBackground(m_content.background);
+  ShowFirstRendering();
+}
 
-HELP_TEXT_PAGE(CHelpControlsPage, "helpBGControls", CONTROLS_STYLES, ControlsRows)
-HELP_TEXT_PAGE(CHelpOnlinePage, "helpBGOnline", PAGE_STYLES, OnlineRows)
-HELP_TEXT_PAGE(CHelpScoringPage, "helpBGScoring", PAGE_STYLES, ScoringRows)
+int CHelpTextPage::Draw(CDrawSurface* surface) { return DrawWithMark(surface, u"1/1"); }
+
+LRESULT CHelpTextPage::OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) {
+  HandlePageMessage(app, message, wParam, lParam, handled);
+  return 0;
+}
+
+void CHelpTextPage::FillText() {
+  RegisterStyles(m_content.styles);
+  AppendSubPages(m_content.rows());
+}
+
+CHelpControlsPage::CHelpControlsPage() : CHelpTextPage(CONTROLS) {}
+CHelpOnlinePage::CHelpOnlinePage() : CHelpTextPage(ONLINE) {}
+CHelpScoringPage::CHelpScoringPage() : CHelpTextPage(SCORING) {}

@@ -1,28 +1,40 @@
 // The help pages of one sub-page each: Controls, Online Play and Scoring.
+// They differ only in their background, text styles and rows.
 #pragma once
 
-#include "menus/HelpPage.h"
+#include <span>
 
-class CHelpControlsPage : public CHelpPage {
+#include "menus/HelpPage.h"
+#include "menus/HelpTexts.h"
+
+struct SHelpPageContent {
+  const char* background;
+  std::span<const char* const> styles;
+  HelpSubPages (*rows)();
+};
+
+class CHelpTextPage : public CHelpPage {
+ public:
+  explicit CHelpTextPage(const SHelpPageContent& content);
+  int Draw(CDrawSurface* surface) override;
+  LRESULT OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) override;
+  void FillText() override;
+
+ private:
+  const SHelpPageContent& m_content;
+};
+
+class CHelpControlsPage : public CHelpTextPage {
  public:
   CHelpControlsPage();
-  int Draw(CDrawSurface* surface) override;
-  LRESULT OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) override;
-  void FillText() override;
 };
 
-class CHelpOnlinePage : public CHelpPage {
+class CHelpOnlinePage : public CHelpTextPage {
  public:
   CHelpOnlinePage();
-  int Draw(CDrawSurface* surface) override;
-  LRESULT OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) override;
-  void FillText() override;
 };
 
-class CHelpScoringPage : public CHelpPage {
+class CHelpScoringPage : public CHelpTextPage {
  public:
   CHelpScoringPage();
-  int Draw(CDrawSurface* surface) override;
-  LRESULT OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) override;
-  void FillText() override;
 };
