@@ -78,6 +78,11 @@ bool SoundOn() {
 
 }  // namespace
 
+void SPageImageRelease::operator()(CRasterImage* image) const {
+  image->FreePixels();
+  delete image;
+}
+
 void ReturnToHelpContents() {
   if (CHelpContentsScreen* contents = g_appState.helpContents.Replace(new (std::nothrow) CHelpContentsScreen()))
     contents->Activate();
@@ -186,7 +191,8 @@ void CHelpPage::DrawTextRow(const CTextRow& row, const RECT& rect) {
 void CHelpPage::RenderPage() {
   pPageImage.reset();
   const LONG height = GetPageHeight();
-  auto image = std::make_unique<CRasterImage>(nullptr, CRasterImage::kHeap, 240, height, 3, 1);
+  std::unique_ptr<CRasterImage, SPageImageRelease> image(
+      new CRasterImage(nullptr, CRasterImage::kHeap, 240, height, 3, 1));
   if (!image->AllocatePixels()) return;
   FillRect(image.get(), 0, 0, 239, height - 1, PAGE_WHITE);
   pPageImage = std::move(image);

@@ -35,6 +35,11 @@ constexpr RECT HELP_PAGE_MARK_RECT = {31, 267, 70, 307};
 constexpr COLORREF HELP_TEXT_COLOUR = 0x000051;
 constexpr int HELP_SUB_PAGE_LISTS = 4;
 
+// A page image owns its pixels, which the image record does not free itself.
+struct SPageImageRelease {
+  void operator()(CRasterImage* image) const;
+};
+
 class CHelpPage : public CScreen {
  public:
   CHelpPage();
@@ -98,7 +103,7 @@ class CHelpPage : public CScreen {
   // One sub-page per type until the game-types page says otherwise.
   int anSubPageCount[3] = {1, 1, 1};
   int nGameType = 0;
-  std::unique_ptr<CRasterImage> pPageImage;
+  std::unique_ptr<CRasterImage, SPageImageRelease> pPageImage;
   std::unique_ptr<CFontRegistry> pFonts;
   RECT rcView = HELP_VIEW_RECT;
 
