@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up the device root (registers the transport server, prepares the
-# install folder) and starts the game. Arguments go to the game; --device DIR
-# also picks the root that is set up.
+# Installs the game on the device root with kolva-install, as the device's
+# cabinet installer did, and starts it. Arguments go to the game; --device
+# DIR also picks the root that is installed to.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=build/default/bin
@@ -14,10 +14,5 @@ for ((i = 0; i < ${#args[@]}; i++)); do
   fi
 done
 
-if [ -x "$bin/kolva-setup" ]; then
-  "$bin/kolva-setup" "${device[@]}"
-fi
-if [ -x "$bin/kolva-regsvr" ] && [ -f "$bin/libnetrelay.so" ]; then
-  "$bin/kolva-regsvr" "${device[@]}" "$bin/libnetrelay.so"
-fi
+"$bin/kolva-install" install "${device[@]}"
 exec "$bin/kolva" "$@"

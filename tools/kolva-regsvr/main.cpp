@@ -7,9 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/com.h"
+#include "ServerRegistration.h"
 #include "platform/device.h"
-#include "platform/strings.h"
 
 namespace {
 
@@ -40,27 +39,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kolva-regsvr: cannot use the device folder %s\n", device);
     return 1;
   }
-  // A name without a folder means the file here, not a search of the
-  // library path.
-  std::string path = std::strchr(library, '/') ? library : std::string("./") + library;
-  HMODULE module = LoadLibraryW(Utf8ToWide(path).c_str());
-  if (!module) {
-    std::fprintf(stderr, "kolva-regsvr: cannot load %s\n", library);
+  std::string error;
+  if (!CallServerRegistration(library, unregister, &error)) {
+    std::fprintf(stderr, "kolva-regsvr: %s\n", error.c_str());
     return 1;
   }
-  const char* entry = unregister ? "DllUnregisterServer" : "DllRegisterServer";
-  LPFNREGISTERSERVER call = reinterpret_cast<LPFNREGISTERSERVER>(GetProcAddress(module, entry));
-  if (!call) {
-    std::fprintf(stderr, "kolva-regsvr: %s has no %s\n", library, entry);
-    FreeLibrary(module);
-    return 1;
-  }
-  HRESULT hr = call();
-  FreeLibrary(module);
-  if (hr != S_OK) {
-    std::fprintf(stderr, "kolva-regsvr: %s in %s failed (0x%08X)\n", entry, library, unsigned(hr));
-    return 1;
-  }
-  std::printf("kolva-regsvr: %s in %s succeeded\n", entry, library);
+  std::printf("kolva-regsvr: %s in %s succeeded\n", unregister ? "DllUnregisterServer" : "DllRegisterServer", library);
   return 0;
 }

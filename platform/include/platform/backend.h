@@ -28,3 +28,7 @@ void PlatformWaitVirtual(DWORD ms);
 // Headless: the answer of the next MessageBoxW (IDOK, IDYES, ...), in order.
 // Without a scripted answer a box takes its default button.
 void PlatformQueueMessageBoxAnswer(int answer);
+// Headless: called with every MessageBoxW's text, caption and type before it
+// takes its answer, so a test sees what was asked. Null removes it.
+typedef void (*PlatformMessageBoxObserver)(LPCWSTR text, LPCWSTR caption, UINT type);
+void PlatformSetMessageBoxObserver(PlatformMessageBoxObserver observer);

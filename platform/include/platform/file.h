@@ -36,6 +36,7 @@
 #define FILE_ATTRIBUTE_ARCHIVE 0x00000020
 #define FILE_ATTRIBUTE_NORMAL 0x00000080
 #define FILE_ATTRIBUTE_TEMPORARY 0x00000100
+#define FILE_ATTRIBUTE_REPARSE_POINT 0x00000400  // a link
 #define INVALID_FILE_ATTRIBUTES 0xFFFFFFFFu
 #define FILE_FLAG_WRITE_THROUGH 0x80000000u
 #define FILE_FLAG_RANDOM_ACCESS 0x10000000u
@@ -67,6 +68,8 @@ DWORD GetFileSize(HANDLE file, LPDWORD sizeHigh);
 BOOL FlushFileBuffers(HANDLE file);
 BOOL GetFileTime(HANDLE file, LPFILETIME created, LPFILETIME accessed, LPFILETIME written);
 
+// A link is removed itself, never what it leads to (also when that lies
+// outside the root or nowhere).
 BOOL DeleteFileW(LPCWSTR path);
 BOOL MoveFileW(LPCWSTR from, LPCWSTR to);
 // With MOVEFILE_REPLACE_EXISTING an existing target is replaced in one
@@ -75,6 +78,8 @@ BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags);
 BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists);
 BOOL CreateDirectoryW(LPCWSTR path, LPSECURITY_ATTRIBUTES sa);
 BOOL RemoveDirectoryW(LPCWSTR path);
+// Folder, read-only, hidden (a name starting with a dot) and reparse point
+// (a link); FILE_ATTRIBUTE_NORMAL when none applies.
 DWORD GetFileAttributesW(LPCWSTR path);
 // Only FILE_ATTRIBUTE_READONLY changes anything (the owner's write bit).
 BOOL SetFileAttributesW(LPCWSTR path, DWORD attributes);
@@ -94,6 +99,9 @@ typedef struct _WIN32_FIND_DATAW {
 
 // The pattern's last component may hold '*' and '?' ("*.*" matches every
 // name), matched without regard to case; "." and ".." are never listed.
+// Every other entry is, with the attributes GetFileAttributesW gives it:
+// names starting with a dot are hidden, links are reparse points (also one
+// that leads nowhere).
 // No match gives INVALID_HANDLE_VALUE with ERROR_FILE_NOT_FOUND, or
 // ERROR_PATH_NOT_FOUND when the folder is missing.
 HANDLE FindFirstFileW(LPCWSTR pattern, LPWIN32_FIND_DATAW data);

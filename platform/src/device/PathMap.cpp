@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "device/DeviceRoot.h"
 #include "platform/device.h"
 #include "platform/strings.h"
 
@@ -68,9 +69,9 @@ bool Inside(const std::string& path, const std::string& root) {
                           (root.back() == '/' || path[root.size()] == '/'));
 }
 
-}  // namespace
-
-BOOL PlatformMapDevicePath(LPCWSTR devicePath, std::string* hostPath) {
+// followLast: whether a link as the last component must lead inside the
+// root too; a call on the link itself does not go through it.
+BOOL MapDevicePath(LPCWSTR devicePath, std::string* hostPath, bool followLast) {
   if (!devicePath || !hostPath) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
@@ -80,7 +81,9 @@ BOOL PlatformMapDevicePath(LPCWSTR devicePath, std::string* hostPath) {
   std::string realRoot = realpath(root.c_str(), buf) ? std::string(buf) : root;
   std::string out = root;
   bool existing = true;
-  for (std::u16string& part : SplitComponents(devicePath)) {
+  std::vector<std::u16string> parts = SplitComponents(devicePath);
+  for (size_t i = 0; i < parts.size(); ++i) {
+    std::u16string& part = parts[i];
     // The device ignores trailing dots and spaces in names.
     while (!part.empty() && (part.back() == u'.' || part.back() == u' ') && part != u"." &&
            part != u"..")
@@ -102,7 +105,8 @@ BOOL PlatformMapDevicePath(LPCWSTR devicePath, std::string* hostPath) {
     }
     out += "/" + name;
     struct stat st;
-    if (existing && lstat(out.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    bool last = i + 1 == parts.size();
+    if (existing && (followLast || !last) && lstat(out.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
       if (!realpath(out.c_str(), buf) || !Inside(buf, realRoot)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
@@ -112,3 +116,13 @@ BOOL PlatformMapDevicePath(LPCWSTR devicePath, std::string* hostPath) {
   *hostPath = out;
   return TRUE;
 }
+
+}  // namespace
+
+BOOL PlatformMapDevicePath(LPCWSTR devicePath, std::string* hostPath) { return MapDevicePath(devicePath, hostPath, true); }
+
+namespace platform {
+
+bool MapDeviceEntry(LPCWSTR devicePath, std::string* hostPath) { return MapDevicePath(devicePath, hostPath, false); }
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "device/DeviceRoot.h"
+#include "file/HostAttributes.h"
 #include "file/HostError.h"
 #include "platform/device.h"
 #include "platform/file.h"
@@ -37,7 +39,7 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 
 BOOL DeleteFileW(LPCWSTR path) {
   std::string host;
-  if (!PlatformMapDevicePath(path, &host)) return FALSE;
+  if (!platform::MapDeviceEntry(path, &host)) return FALSE;
   struct stat st;
   if (lstat(host.c_str(), &st) != 0) return Fail(platform::HostErrorToWin(errno, host));
   // The device refuses to delete folders and read-only files here.
@@ -129,14 +131,12 @@ DWORD GetFileAttributesW(LPCWSTR path) {
   std::string host;
   if (!PlatformMapDevicePath(path, &host)) return INVALID_FILE_ATTRIBUTES;
   struct stat st;
-  if (stat(host.c_str(), &st) != 0) {
+  DWORD attrs = 0;
+  if (!platform::HostAttributes(host, &attrs, &st)) {
     SetLastError(platform::HostErrorToWin(errno, host));
     return INVALID_FILE_ATTRIBUTES;
   }
-  DWORD attrs = 0;
-  if (S_ISDIR(st.st_mode)) attrs |= FILE_ATTRIBUTE_DIRECTORY;
-  if (IsReadOnly(st)) attrs |= FILE_ATTRIBUTE_READONLY;
-  return attrs ? attrs : FILE_ATTRIBUTE_NORMAL;
+  return attrs;
 }
 
 BOOL SetFileAttributesW(LPCWSTR path, DWORD attributes) {

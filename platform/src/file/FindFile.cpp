@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "file/HostAttributes.h"
 #include "file/HostError.h"
 #include "platform/device.h"
 #include "platform/file.h"
@@ -52,15 +53,14 @@ bool NameMatches(const std::u16string& pattern, const std::u16string& name) {
 bool Fill(const std::string& folder, const std::u16string& name, WIN32_FIND_DATAW* d) {
   if (name.size() >= MAX_PATH) return false;
   struct stat st;
-  if (stat((folder + "/" + WideToUtf8(name)).c_str(), &st) != 0) return false;
+  DWORD attributes = 0;
+  if (!HostAttributes(folder + "/" + WideToUtf8(name), &attributes, &st)) return false;
   *d = WIN32_FIND_DATAW{};
-  d->dwFileAttributes = S_ISDIR(st.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : 0;
-  if (!S_ISDIR(st.st_mode) && !(st.st_mode & S_IWUSR)) d->dwFileAttributes |= FILE_ATTRIBUTE_READONLY;
-  if (!d->dwFileAttributes) d->dwFileAttributes = FILE_ATTRIBUTE_NORMAL;
+  d->dwFileAttributes = attributes;
   d->ftCreationTime = HostTimeToFileTime(st.st_ctim);
   d->ftLastAccessTime = HostTimeToFileTime(st.st_atim);
   d->ftLastWriteTime = HostTimeToFileTime(st.st_mtim);
-  uint64_t size = S_ISDIR(st.st_mode) ? 0 : (uint64_t)st.st_size;
+  uint64_t size = S_ISREG(st.st_mode) ? (uint64_t)st.st_size : 0;
   d->nFileSizeHigh = (DWORD)(size >> 32);
   d->nFileSizeLow = (DWORD)size;
   d->dwOID = (DWORD)st.st_ino;

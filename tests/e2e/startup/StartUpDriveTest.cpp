@@ -18,7 +18,7 @@ struct Clicks {
 // the system's click settings "Screen" 2 and "Key" 1.
 std::string PreparedDevice(const char* name) {
   std::string device = FreshFolder(name);
-  std::string command = std::string("'") + KOLVA_SETUP + "' --device '" + device + "'";
+  std::string command = std::string("'") + KOLVA_INSTALL + "' install --device '" + device + "'";
   if (device.empty() || std::system(command.c_str()) != 0) return std::string();
   if (!PlatformSetDeviceRoot(device.c_str())) return std::string();
   HKEY key = nullptr;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "platform/device.h"
 #include "platform/file.h"
@@ -25,6 +26,17 @@ class PathMapTest : public ::testing::Test {
     fs::create_directories(base_ + "/outside");
   }
   void TearDown() override { fs::remove_all(base_); }
+  // A folder of plain, hidden and linked entries: links out of the root,
+  // to a folder inside it and to nothing.
+  void MakeLinks() {
+    fs::create_directories(root_ + "/D/Sub");
+    std::ofstream(root_ + "/D/plain.txt") << "p";
+    std::ofstream(root_ + "/D/.hidden") << "h";
+    std::ofstream(base_ + "/outside/o.txt") << "o";
+    fs::create_symlink(base_ + "/outside/o.txt", root_ + "/D/out");
+    fs::create_symlink(root_ + "/D/Sub", root_ + "/D/sublink");
+    fs::create_symlink(root_ + "/D/nothing", root_ + "/D/dangling");
+  }
   std::string base_, root_;
 };
 
@@ -86,6 +98,42 @@ TEST_F(PathMapTest, DefaultRootFollowsTheEnvironment) {
   EXPECT_TRUE(PlatformSetDeviceRoot((base_ + "/a/b/c").c_str()));
   EXPECT_TRUE(fs::is_directory(base_ + "/a/b/c"));
   EXPECT_FALSE(PlatformSetDeviceRoot(""));
+}
+
+TEST_F(PathMapTest, SearchReportsHiddenEntriesAndLinks) {
+  MakeLinks();
+  std::map<std::string, DWORD> found;
+  WIN32_FIND_DATAW fd;
+  HANDLE h = FindFirstFileW(u"\\D\\*.*", &fd);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  do found[WideToUtf8(fd.cFileName)] = fd.dwFileAttributes;
+  while (FindNextFileW(h, &fd));
+  FindClose(h);
+  const std::map<std::string, DWORD> expected = {
+      {"plain.txt", FILE_ATTRIBUTE_NORMAL},
+      {".hidden", FILE_ATTRIBUTE_HIDDEN},
+      {"Sub", FILE_ATTRIBUTE_DIRECTORY},
+      {"out", FILE_ATTRIBUTE_REPARSE_POINT},
+      {"sublink", FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY},
+      {"dangling", FILE_ATTRIBUTE_REPARSE_POINT},
+  };
+  EXPECT_EQ(found, expected);
+  EXPECT_EQ(GetFileAttributesW(u"\\D\\sublink"), DWORD(FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY));
+  EXPECT_EQ(GetFileAttributesW(u"\\D\\.hidden"), DWORD(FILE_ATTRIBUTE_HIDDEN));
+}
+
+TEST_F(PathMapTest, DeletingALinkLeavesWhatItLeadsTo) {
+  MakeLinks();
+  for (const char16_t* link : {u"\\D\\out", u"\\D\\sublink", u"\\D\\dangling"})
+    EXPECT_TRUE(DeleteFileW(link)) << WideToUtf8(link);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(root_ + "/D/out")));
+  EXPECT_TRUE(fs::exists(base_ + "/outside/o.txt"));
+  EXPECT_TRUE(fs::is_directory(root_ + "/D/Sub"));
+  // Through a link that leads out, nothing is reached.
+  fs::create_symlink(base_, root_ + "/D/up");
+  EXPECT_FALSE(DeleteFileW(u"\\D\\up\\outside\\o.txt"));
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_ACCESS_DENIED);
+  EXPECT_TRUE(fs::exists(base_ + "/outside/o.txt"));
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ void CHeadlessHost::Idle(DWORD waitMs) {
 
 void CHeadlessHost::Wake() {}
 
-int CHeadlessHost::MessageBox(const WCHAR*, const WCHAR*, UINT type) {
+int CHeadlessHost::MessageBox(const WCHAR* text, const WCHAR* caption, UINT type) {
   std::lock_guard<std::mutex> guard(answersLock_);
+  if (observer_) observer_(text, caption, type);
   if (answers_.empty()) return MessageBoxDefaultAnswer(type);
   int answer = answers_.front();
   answers_.pop_front();
@@ -56,6 +57,11 @@ void CHeadlessHost::StartWait(DWORD ms) {
 void CHeadlessHost::QueueAnswer(int answer) {
   std::lock_guard<std::mutex> guard(answersLock_);
   answers_.push_back(answer);
+}
+
+void CHeadlessHost::SetObserver(PlatformMessageBoxObserver observer) {
+  std::lock_guard<std::mutex> guard(answersLock_);
+  observer_ = observer;
 }
 
 }  // namespace kolva

@@ -21,6 +21,7 @@ class CHeadlessHost : public CWindowHost {
   void SetIdleHook(PlatformIdleHook hook) { hook_ = hook; }
   void StartWait(DWORD ms);
   void QueueAnswer(int answer);
+  void SetObserver(PlatformMessageBoxObserver observer);
 
  private:
   PlatformIdleHook hook_ = nullptr;
@@ -28,6 +29,7 @@ class CHeadlessHost : public CWindowHost {
   DWORD waitEnd_ = 0;
   std::mutex answersLock_;
   std::deque<int> answers_;
+  PlatformMessageBoxObserver observer_ = nullptr;
 };
 
 }  // namespace kolva
