@@ -7,35 +7,32 @@
 #include "framework/ui/ImageWidget.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/PushButton.h"
+#include "framework/ui/SkinPicture.h"
 #include "framework/ui/TextLabel.h"
 #include "game/app/AppState.h"
 #include "game/app/CommonKeys.h"
+#include "game/app/WidgetIds.h"
 #include "game/model/GameModel.h"
-#include "game/screens/SkinPicture.h"
-#include "menus/HelpGameTypesPage.h"
-#include "menus/HelpPage.h"
-#include "menus/HelpTextPages.h"
-#include "menus/PlaceholderScreen.h"
 #include "platform/audio.h"
 #include "platform/resource.h"
 #include "platform/strings.h"
 
 namespace {
 
-constexpr UINT CONTENTS_LAYERS = 3;
-constexpr COLORREF LABEL_COLOUR = 0x0000FF;
-constexpr int WAVE_SHOWN = 193;
-constexpr int WAVE_CLICKED = 194;
-constexpr UINT BUILD_STRING = 1;
-constexpr UINT BLURB_FORMAT = DT_CENTER | DT_WORDBREAK;
+constexpr UINT kContentsLayers = 3;
+constexpr COLORREF kLabelColour = 0x0000FF;
+constexpr int kWaveShown = 193;
+constexpr int kWaveClicked = 194;
+constexpr UINT kBuildString = 1;
+constexpr UINT kBlurbFormat = DT_CENTER | DT_WORDBREAK;
 
-struct SContentsButton {
+struct ContentsButton {
   int id;
   const char* normal;
   const char* pressed;  // also the focused picture
 };
 
-constexpr SContentsButton BUTTONS[] = {
+constexpr ContentsButton kButtons[] = {
     {IDC_HELP_BACK, "helpBack", "helpBackPushed"},
     {IDC_HELPCONTENTS_RULES, "helpRules", "helpRulesPushed"},
     {IDC_HELPCONTENTS_CONTROLS, "helpControls", "helpControlsPushed"},
@@ -43,7 +40,7 @@ constexpr SContentsButton BUTTONS[] = {
     {IDC_HELPCONTENTS_ONLINE, "helpOnlinePlay", "helpOnlinePlayPushed"},
 };
 
-constexpr const char16_t* BLURB =
+constexpr const char16_t* kBlurb =
     u"Kolva is part of a pack of games played against the clock. Play on your device and take your scores "
     u"to Club Tarvix, where tournaments and championship scoreboards rank players near and far. Upload "
     u"your scores, view the rankings and compete in tournaments for fun and prizes!";
@@ -58,8 +55,7 @@ void PlayInterfaceSound(int wave) {
 // Replaces the page in its slot with a new one and shows it.
 template <typename Page>
 void OpenPage(CScreenSlot<Page>& slot) {
-  slot.Delete();
-  if (Page* page = slot.Replace(new (std::nothrow) Page())) {
+  if (CScreen* page = slot.NewScreen()) {
     FlushInput();
     page->Activate();
   }
@@ -69,7 +65,7 @@ CTextLabel* NewLabel(int id, const RECT& rect, LONG height, LONG width, LONG wei
   auto* label = new CTextLabel(rect);
   label->SetId(id);
   label->SetTextRect(rect);
-  label->SetTextColour(LABEL_COLOUR);
+  label->SetTextColour(kLabelColour);
   label->SetFormat(format);
   label->CreateFont(u"Arial Rounded MT Bold", height, width, weight, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0);
   return label;
@@ -77,11 +73,11 @@ CTextLabel* NewLabel(int id, const RECT& rect, LONG height, LONG width, LONG wei
 
 }  // namespace
 
-CHelpContentsScreen::CHelpContentsScreen() : CScreen(CONTENTS_LAYERS, SCREEN_HELP, 0, 0, 240, 320) {
+CHelpContentsScreen::CHelpContentsScreen() : CScreen(kContentsLayers, SCREEN_HELP, 0, 0, 240, 320) {
   CSkin* skin = g_appState.menuSkin.Get();
   const SSkinPicture background = LookUpPicture(skin, "helpContentsBG");
   AddWidget(0, new CImageWidget(IDC_HELPCONTENTS_BG, 0, 0, 240, 320, background.image));
-  for (const SContentsButton& item : BUTTONS) {
+  for (const ContentsButton& item : kButtons) {
     const SSkinPicture at = LookUpPicture(skin, item.normal);
     auto* button = new CPushButton(item.id);
     button->SetRect(at.x, at.y, at.x + at.w, at.y + at.h);
@@ -94,15 +90,15 @@ CHelpContentsScreen::CHelpContentsScreen() : CScreen(CONTENTS_LAYERS, SCREEN_HEL
 CHelpContentsScreen::~CHelpContentsScreen() = default;
 
 void CHelpContentsScreen::AddLabels() {
-  CTextLabel* blurb = NewLabel(IDC_HELPCONTENTS_BLURB, {30, 69, 206, 294}, 11, 0, 700, BLURB_FORMAT);
-  blurb->SetText(BLURB);
+  CTextLabel* blurb = NewLabel(IDC_HELPCONTENTS_BLURB, {30, 69, 206, 294}, 11, 0, 700, kBlurbFormat);
+  blurb->SetText(kBlurb);
   AddWidget(2, blurb);
   CTextLabel* version = NewLabel(IDC_HELPCONTENTS_VERSION, {155, 280, 213, 289}, 10, 4, 600, DT_RIGHT);
   version->SetText(u"Version 1.1");
   AddWidget(1, version);
   // Three digits and the terminator.
   WCHAR number[4] = {};
-  LoadStringW(g_pApplication ? g_pApplication->GetInstance() : nullptr, BUILD_STRING, number, 4);
+  LoadStringW(g_pApplication ? g_pApplication->GetInstance() : nullptr, kBuildString, number, 4);
   CTextLabel* build = NewLabel(IDC_HELPCONTENTS_BUILD, {155, 289, 213, 298}, 10, 4, 600, DT_RIGHT);
   build->SetText(FormatW(u"Build %s", number).c_str());
   AddWidget(1, build);
@@ -125,7 +121,7 @@ void CHelpContentsScreen::OnClicked(int id) {
       OpenPage(g_appState.helpOnline);
       break;
     case IDC_HELP_BACK:
-      ReturnToMainMenu();
+      if (CScreen* menu = g_appState.mainMenu.NewScreen()) menu->Activate();
       break;
     default:
       break;
@@ -136,12 +132,12 @@ LRESULT CHelpContentsScreen::OnMessage(CApplication* app, UINT message, WPARAM w
                                        BOOL* handled) {
   if (HandleCommonMessage(this, app, message, wParam, lParam, handled, COMMON_STANDARD)) return 0;
   if (message == UIM_NOTIFY && HIWORD(wParam) == UIN_CLICKED) {
-    PlayInterfaceSound(WAVE_CLICKED);
+    PlayInterfaceSound(kWaveClicked);
     if (handled) *handled = 1;
     // Opening a page or going back may delete this screen: nothing after.
     OnClicked(LOWORD(wParam));
     return 0;
   }
-  if (message == UIM_SHOWN) PlayInterfaceSound(WAVE_SHOWN);
+  if (message == UIM_SHOWN) PlayInterfaceSound(kWaveShown);
   return 0;
 }

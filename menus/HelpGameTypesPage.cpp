@@ -3,23 +3,23 @@
 #include "framework/skin/Skin.h"
 #include "framework/ui/ImageWidget.h"
 #include "framework/ui/PushButton.h"
+#include "framework/ui/SkinPicture.h"
 #include "game/app/AppState.h"
 #include "game/model/GameModel.h"
-#include "game/screens/SkinPicture.h"
 #include "menus/HelpTexts.h"
 #include "platform/strings.h"
 
 namespace {
 
-constexpr const char* STYLES[] = {"HelpText", "HelpTextBold"};
-constexpr int TYPE_COUNT = 3;
+constexpr const char* kStyles[] = {"HelpText", "HelpTextBold"};
+constexpr int kTypeCount = 3;
 
 // The page's own game type: championship and tournament games follow the
 // Classic rules.
 int TypeInPlay() {
   CGameModel* model = GetGameModel();
   const int type = model ? model->GetGameType() : 0;
-  return type >= 0 && type < TYPE_COUNT ? type : 0;
+  return type >= 0 && type < kTypeCount ? type : 0;
 }
 
 const char* TypePicture(int type) {
@@ -36,7 +36,7 @@ const char* TypePicture(int type) {
 }  // namespace
 
 CHelpGameTypesPage::CHelpGameTypesPage() {
-  for (int type = 0; type < TYPE_COUNT; ++type) anSubPageCount[type] = static_cast<int>(RulesRows(type).size());
+  for (int type = 0; type < kTypeCount; ++type) anSubPageCount[type] = static_cast<int>(RulesRows(type).size());
   AddBackground("helpRulesBG");
   nGameType = TypeInPlay();
   SetButtonDisabled(IDC_HELP_RIGHT, anSubPageCount[nGameType] <= 1);
@@ -69,7 +69,7 @@ void CHelpGameTypesPage::ShowGameTypePicture(int type) {
 }
 
 void CHelpGameTypesPage::FillText() {
-  RegisterStyles(STYLES);
+  RegisterStyles(kStyles);
   for (std::vector<CTextRow>& rows : aRows) rows.clear();
   AppendSubPages(RulesRows(nGameType));
 }
@@ -87,10 +87,10 @@ void CHelpGameTypesPage::SwitchType(CApplication* app, int type) {
 bool CHelpGameTypesPage::OnOwnButton(CApplication* app, int id) {
   switch (id) {
     case IDC_HELP_TYPE_NEXT:
-      SwitchType(app, (nGameType + 1) % TYPE_COUNT);
+      SwitchType(app, (nGameType + 1) % kTypeCount);
       return true;
     case IDC_HELP_TYPE_PREV:
-      SwitchType(app, nGameType == 0 ? TYPE_COUNT - 1 : nGameType - 1);
+      SwitchType(app, nGameType == 0 ? kTypeCount - 1 : nGameType - 1);
       return true;
     default:
       return false;

@@ -17,36 +17,35 @@
 #include "framework/ui/RepeatButton.h"
 #include "framework/ui/RowMarkup.h"
 #include "framework/ui/ScrollView.h"
+#include "framework/ui/SkinPicture.h"
 #include "framework/ui/TextLabel.h"
 #include "game/app/AppState.h"
 #include "game/app/CommonKeys.h"
 #include "game/model/GameModel.h"
-#include "game/screens/SkinPicture.h"
-#include "menus/HelpContentsScreen.h"
 #include "menus/HelpTexts.h"
 
 namespace {
 
-constexpr UINT HELP_LAYERS = 4;
-constexpr COLORREF PAGE_WHITE = 0xFFFFFF;
-constexpr COLORREF TEXT_BACK = 0x0000FF;
-constexpr int EFFECT_PAGE_SHOWN = 10;
+constexpr UINT kHelpLayers = 4;
+constexpr COLORREF kPageWhite = 0xFFFFFF;
+constexpr COLORREF kTextBack = 0x0000FF;
+constexpr int kEffectPageShown = 10;
 
-struct SStyle {
+struct Style {
   const char* name;
   LONG height;
   LONG width;
   LONG weight;
 };
 
-constexpr SStyle STYLES[] = {
+constexpr Style kStyles[] = {
     {"HelpHeader", 17, 7, 700},
     {"HelpText", 13, 5, 400},
     {"HelpTextBold", 13, 5, 700},
     {"HelpTextBoldItalic", 13, 5, 700},
 };
 
-struct SPageButton {
+struct PageButton {
   int id;
   bool repeats;
   const char* normal;  // also the focused picture
@@ -56,7 +55,7 @@ struct SPageButton {
 };
 
 // Back uses its pressed picture when focused.
-constexpr SPageButton BUTTONS[] = {
+constexpr PageButton kButtons[] = {
     {IDC_HELP_BACK, false, "helpBack", "helpBackPushed", nullptr, false},
     {IDC_HELP_DOWN, true, "helpDown", "helpDownPushed", "helpDownDisabled", false},
     {IDC_HELP_UP, true, "helpUp", "helpUpPushed", "helpUpDisabled", true},
@@ -78,19 +77,18 @@ bool SoundOn() {
 
 }  // namespace
 
-void SPageImageRelease::operator()(CRasterImage* image) const {
+void PageImageRelease::operator()(CRasterImage* image) const {
   image->FreePixels();
   delete image;
 }
 
 void ReturnToHelpContents() {
-  if (CHelpContentsScreen* contents = g_appState.helpContents.Replace(new (std::nothrow) CHelpContentsScreen()))
-    contents->Activate();
+  if (CScreen* contents = g_appState.helpContents.NewScreen()) contents->Activate();
 }
 
-CHelpPage::CHelpPage() : CScreen(HELP_LAYERS, SCREEN_HELP, 0, 0, 240, 320), pFonts(new CFontRegistry()) {
+CHelpPage::CHelpPage() : CScreen(kHelpLayers, SCREEN_HELP, 0, 0, 240, 320), pFonts(new CFontRegistry()) {
   CSkin* skin = MenuSkin();
-  for (const SPageButton& item : BUTTONS) {
+  for (const PageButton& item : kButtons) {
     CPushButton* button = item.repeats ? new CRepeatButton(item.id) : new CPushButton(item.id);
     const SSkinPicture at = LookUpPicture(skin, item.normal);
     button->SetRect(at.x, at.y, at.x + at.w, at.y + at.h);
@@ -121,7 +119,7 @@ void CHelpPage::ShowFirstRendering() {
   view->SetViewRect(&rcView);
   const POINT top{0, 0};
   view->SetScrollPos(&top);
-  view->SetColourKey(static_cast<int>(PAGE_WHITE));
+  view->SetColourKey(static_cast<int>(kPageWhite));
   AddWidget(2, view);
   SetButtonDisabled(IDC_HELP_DOWN, HELP_ROW_HEIGHT > GetPageHeight() - (rcView.bottom - rcView.top));
 }
@@ -132,14 +130,15 @@ void CHelpPage::FillText() {}
 
 void CHelpPage::RegisterStyles(std::span<const char* const> styles) {
   for (const char* name : styles)
-    for (const SStyle& style : STYLES)
+    for (const Style& style : kStyles)
       if (std::string_view(style.name) == name)
-        pFonts->AddFont(style.name, u"Arial", style.height, style.width, style.weight, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0);
+        pFonts->AddFont(style.name, u"Arial", style.height, style.width, style.weight, 0, 0, 0, 0, 0, 1, 0, 0, 0,
+                        0);
 }
 
-void CHelpPage::AppendRows(int list, std::span<const SHelpRow> rows) {
-  if (list < 0 || list >= HELP_SUB_PAGE_LISTS) return;
-  for (const SHelpRow& row : rows) aRows[list].emplace_back(row.text, pFonts->GetFont(row.style));
+void CHelpPage::AppendRows(int list, std::span<const HelpRow> rows) {
+  if (list < 0 || list >= kHelpSubPageLists) return;
+  for (const HelpRow& row : rows) aRows[list].emplace_back(row.text, pFonts->GetFont(row.style));
 }
 
 std::optional<std::string> CHelpPage::GetImageName(const char* text) {
@@ -148,7 +147,7 @@ std::optional<std::string> CHelpPage::GetImageName(const char* text) {
 
 const std::vector<CTextRow>& CHelpPage::GetRows(int list) const {
   static const std::vector<CTextRow> none;
-  return list >= 0 && list < HELP_SUB_PAGE_LISTS ? aRows[list] : none;
+  return list >= 0 && list < kHelpSubPageLists ? aRows[list] : none;
 }
 
 std::optional<int> CHelpPage::ImageRowHeight(CSkin* skin, const CTextRow& row, std::string* name) {
@@ -184,17 +183,17 @@ void CHelpPage::DrawImageRow(CSkin* skin, const std::string& name, const RECT& r
 void CHelpPage::DrawTextRow(const CTextRow& row, const RECT& rect) {
   const std::u16string text = row.GetWideText();
   if (text.empty()) return;
-  DrawTextInImage(pPageImage.get(), &rect, text.c_str(), DT_VCENTER, HELP_TEXT_COLOUR, TEXT_BACK, 100, 0,
+  DrawTextInImage(pPageImage.get(), &rect, text.c_str(), DT_VCENTER, HELP_TEXT_COLOUR, kTextBack, 100, 0,
                   row.GetFont());
 }
 
 void CHelpPage::RenderPage() {
   pPageImage.reset();
   const LONG height = GetPageHeight();
-  std::unique_ptr<CRasterImage, SPageImageRelease> image(
+  std::unique_ptr<CRasterImage, PageImageRelease> image(
       new CRasterImage(nullptr, CRasterImage::kHeap, 240, height, 3, 1));
   if (!image->AllocatePixels()) return;
-  FillRect(image.get(), 0, 0, 239, height - 1, PAGE_WHITE);
+  FillRect(image.get(), 0, 0, 239, height - 1, kPageWhite);
   pPageImage = std::move(image);
   CSkin* skin = MenuSkin();
   RECT row{0, 0, rcView.right - rcView.left, HELP_ROW_HEIGHT};
@@ -292,7 +291,7 @@ void CHelpPage::HandlePageMessage(CApplication* app, UINT message, WPARAM wParam
     if (!OnOwnButton(app, LOWORD(wParam))) OnPageButton(app, LOWORD(wParam));
     return;
   }
-  if (message == UIM_SHOWN && SoundOn()) GetGameModel()->PlayEffect(EFFECT_PAGE_SHOWN);
+  if (message == UIM_SHOWN && SoundOn()) GetGameModel()->PlayEffect(kEffectPageShown);
 }
 
 int CHelpPage::DrawWithMark(CDrawSurface* surface, const char16_t* mark) {
@@ -310,6 +309,6 @@ int CHelpPage::DrawWithMark(CDrawSurface* surface, const char16_t* mark) {
   return 1;
 }
 
-void CHelpPage::AppendSubPages(std::span<const std::span<const SHelpRow>> pages) {
+void CHelpPage::AppendSubPages(std::span<const std::span<const HelpRow>> pages) {
   for (size_t i = 0; i < pages.size(); ++i) AppendRows(static_cast<int>(i), pages[i]);
 }

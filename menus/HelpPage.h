@@ -12,17 +12,16 @@
 
 #include "framework/ui/Screen.h"
 #include "framework/ui/TextRow.h"
+#include "game/app/WidgetIds.h"
 #include "platform/gdi.h"
 
 class CFontRegistry;
 class CRasterImage;
 class CScrollView;
 class CSkin;
-struct SHelpRow;
+struct HelpRow;
 
-constexpr int SCREEN_HELP = 1003;
 constexpr int IDC_HELP_BG = 520;
-constexpr int IDC_HELP_BACK = 521;
 constexpr int IDC_HELP_DOWN = 522;
 constexpr int IDC_HELP_UP = 523;
 constexpr int IDC_HELP_LEFT = 524;
@@ -33,10 +32,10 @@ constexpr int HELP_ROW_HEIGHT = 14;
 constexpr RECT HELP_VIEW_RECT = {35, 72, 203, 253};
 constexpr RECT HELP_PAGE_MARK_RECT = {31, 267, 70, 307};
 constexpr COLORREF HELP_TEXT_COLOUR = 0x000051;
-constexpr int HELP_SUB_PAGE_LISTS = 4;
+constexpr int kHelpSubPageLists = 4;
 
 // A page image owns its pixels, which the image record does not free itself.
-struct SPageImageRelease {
+struct PageImageRelease {
   void operator()(CRasterImage* image) const;
 };
 
@@ -76,7 +75,7 @@ class CHelpPage : public CScreen {
   void ShowFirstRendering();
 
   void RegisterStyles(std::span<const char* const> styles);
-  void AppendRows(int list, std::span<const SHelpRow> rows);
+  void AppendRows(int list, std::span<const HelpRow> rows);
 
   // Clicks of Back and of 522 to 525 as every page answers them; false for
   // any other id.
@@ -86,7 +85,7 @@ class CHelpPage : public CScreen {
   // the effect when the page is shown.
   void HandlePageMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled);
   // Every sub-page of `pages` to its list, in order.
-  void AppendSubPages(std::span<const std::span<const SHelpRow>> pages);
+  void AppendSubPages(std::span<const std::span<const HelpRow>> pages);
   // The widgets and the page mark.
   int DrawWithMark(CDrawSurface* surface, const char16_t* mark);
   // Down disabled when a first step from the top would not fit, Up
@@ -98,12 +97,12 @@ class CHelpPage : public CScreen {
   // The game-types page's own buttons; false for an id it does not own.
   virtual bool OnOwnButton(CApplication* app, int id);
 
-  std::vector<CTextRow> aRows[HELP_SUB_PAGE_LISTS];
+  std::vector<CTextRow> aRows[kHelpSubPageLists];
   int nSubPage = 0;
   // One sub-page per type until the game-types page says otherwise.
   int anSubPageCount[3] = {1, 1, 1};
   int nGameType = 0;
-  std::unique_ptr<CRasterImage, SPageImageRelease> pPageImage;
+  std::unique_ptr<CRasterImage, PageImageRelease> pPageImage;
   std::unique_ptr<CFontRegistry> pFonts;
   RECT rcView = HELP_VIEW_RECT;
 

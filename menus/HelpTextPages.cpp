@@ -2,16 +2,16 @@
 
 namespace {
 
-constexpr const char* CONTROLS_STYLES[] = {"HelpHeader", "HelpText", "HelpTextBold", "HelpTextBoldItalic"};
-constexpr const char* PAGE_STYLES[] = {"HelpHeader", "HelpText", "HelpTextBold"};
+constexpr const char* kControlsStyles[] = {"HelpHeader", "HelpText", "HelpTextBold", "HelpTextBoldItalic"};
+constexpr const char* kPageStyles[] = {"HelpHeader", "HelpText", "HelpTextBold"};
 
-const SHelpPageContent CONTROLS = {"helpBGControls", CONTROLS_STYLES, ControlsRows};
-const SHelpPageContent ONLINE = {"helpBGOnline", PAGE_STYLES, OnlineRows};
-const SHelpPageContent SCORING = {"helpBGScoring", PAGE_STYLES, ScoringRows};
+const HelpPageContent kControls = {"helpBGControls", kControlsStyles, ControlsRows};
+const HelpPageContent kOnline = {"helpBGOnline", kPageStyles, OnlineRows};
+const HelpPageContent kScoring = {"helpBGScoring", kPageStyles, ScoringRows};
 
 }  // namespace
 
-CHelpTextPage::CHelpTextPage(const SHelpPageContent& content) : m_content(content) {
+CHelpTextPage::CHelpTextPage(const HelpPageContent& content) : m_content(content) {
   AddBackground(m_content.background);
   ShowFirstRendering();
 }
@@ -28,6 +28,6 @@ void CHelpTextPage::FillText() {
   AppendSubPages(m_content.rows());
 }
 
-CHelpControlsPage::CHelpControlsPage() : CHelpTextPage(CONTROLS) {}
-CHelpOnlinePage::CHelpOnlinePage() : CHelpTextPage(ONLINE) {}
-CHelpScoringPage::CHelpScoringPage() : CHelpTextPage(SCORING) {}
+CHelpControlsPage::CHelpControlsPage() : CHelpTextPage(kControls) {}
+CHelpOnlinePage::CHelpOnlinePage() : CHelpTextPage(kOnline) {}
+CHelpScoringPage::CHelpScoringPage() : CHelpTextPage(kScoring) {}

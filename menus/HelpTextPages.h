@@ -7,7 +7,7 @@
 #include "menus/HelpPage.h"
 #include "menus/HelpTexts.h"
 
-struct SHelpPageContent {
+struct HelpPageContent {
   const char* background;
   std::span<const char* const> styles;
   HelpSubPages (*rows)();
@@ -15,13 +15,13 @@ struct SHelpPageContent {
 
 class CHelpTextPage : public CHelpPage {
  public:
-  explicit CHelpTextPage(const SHelpPageContent& content);
+  explicit CHelpTextPage(const HelpPageContent& content);
   int Draw(CDrawSurface* surface) override;
   LRESULT OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) override;
   void FillText() override;
 
  private:
-  const SHelpPageContent& m_content;
+  const HelpPageContent& m_content;
 };
 
 class CHelpControlsPage : public CHelpTextPage {

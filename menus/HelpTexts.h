@@ -4,13 +4,13 @@
 
 #include <span>
 
-struct SHelpRow {
+struct HelpRow {
   const char* style;
   const char* text;
 };
 
 // A page's sub-pages, first to last.
-using HelpSubPages = std::span<const std::span<const SHelpRow>>;
+using HelpSubPages = std::span<const std::span<const HelpRow>>;
 
 HelpSubPages ControlsRows();
 HelpSubPages OnlineRows();

@@ -10,23 +10,11 @@
 #include "framework/ui/MessageScreen.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/PushButton.h"
+#include "framework/ui/SkinPicture.h"
 #include "game/app/AppState.h"
 #include "game/app/CommonKeys.h"
-#include "game/board/PaintSources.h"
-#include "game/kits/BomberKit.h"
-#include "game/kits/ClassicKit.h"
-#include "game/kits/JumperKit.h"
-#include "game/model/GameModel.h"
-#include "game/screens/GameScreen.h"
-#include "game/screens/SkinPicture.h"
+#include "game/app/CurrentGame.h"
 #include "game/sound/TitleMusic.h"
-#include "menus/HelpContentsScreen.h"
-#include "menus/OnlineModeScreen.h"
-#include "menus/OptionsBomberScreen.h"
-#include "menus/OptionsClassicScreen.h"
-#include "menus/OptionsJumperScreen.h"
-#include "menus/OptionsCommonScreen.h"
-#include "menus/ScoreboardScreen.h"
 #include "platform/window.h"
 
 namespace {
@@ -80,37 +68,7 @@ constexpr SBoxPicture BOXES[] = {
     {BOX_ONLINE, "notificationNewGame", "notificationNewGame"},
 };
 
-// Per game mode: the skin and the kit.
-CSkin* SkinOfMode(int mode) {
-  switch (mode) {
-    case 1:
-      return g_appState.bomberSkin.Get();
-    case 2:
-      return g_appState.jumperSkin.Get();
-    default:
-      return g_appState.classicSkin.Get();
-  }
-}
-
-CGameKit* NewKitOfMode(int mode) {
-  switch (mode) {
-    case 1:
-      return new (std::nothrow) CBomberKit();
-    case 2:
-      return new (std::nothrow) CJumperKit();
-    default:
-      return new (std::nothrow) CClassicKit();
-  }
-}
-
-CGameScreen* GameScreen() { return GetCurrentGameScreen(); }
-
 }  // namespace
-
-bool IsGameInProgress() {
-  CGameScreen* screen = GameScreen();
-  return screen && screen->IsGameActive();
-}
 
 CMainMenuScreen::CMainMenuScreen() : CScreen(MENU_LAYERS, SCREEN_MAIN_MENU, 0, 0, 240, 320), pBox(nullptr) {
   CSkin* skin = g_appState.menuSkin.Get();
@@ -149,29 +107,7 @@ void CMainMenuScreen::Show(CScreen* screen) {
   screen->Activate();
 }
 
-void CMainMenuScreen::StartGame(int mode) {
-  if (mode < 0 || mode > 2) return;
-  CSkin* skin = SkinOfMode(mode);
-  SetSkinInUse(skin);
-  g_appState.boardGeometry.SetBoardRectOf(mode);
-  CGameKit* kit = g_appState.ReplaceKit(NewKitOfMode(mode));
-  if (!kit) return;
-  delete GetGameModel();
-  SetGameModel(kit->CreateModel());
-  CGameModel* model = GetGameModel();
-  if (!model) return;
-  g_appState.settingsFile.LoadModeOptions(mode);
-  g_appState.settingsFile.LoadCommonOptions();
-  g_appState.settingsFile.LoadScores(mode);
-  g_appState.gameScreen.Delete();
-  CGameScreen* screen = kit->CreateScreen();
-  g_appState.gameScreen.Replace(screen);
-  if (!screen) return;
-  FlushInput();
-  model->SetGameScreen(screen->GetView());
-  screen->BeginGame();
-  screen->Activate();
-}
+void CMainMenuScreen::StartGame(int mode) { StartNewGame(mode); }
 
 void CMainMenuScreen::OpenBox(int boxId) {
   const SBoxPicture* entry = nullptr;
@@ -202,9 +138,7 @@ void CMainMenuScreen::OpenBox(int boxId) {
   pBox->Activate();
 }
 
-void CMainMenuScreen::OpenOnlineMode() {
-  Show(g_appState.onlineMode.Replace(new (std::nothrow) COnlineModeScreen()));
-}
+void CMainMenuScreen::OpenOnlineMode() { Show(g_appState.onlineMode.NewScreen()); }
 
 void CMainMenuScreen::OnAnswer(int answer) {
   const int boxId = pBox->GetId();
@@ -224,7 +158,7 @@ void CMainMenuScreen::OnAnswer(int answer) {
       break;
     case BOX_ONLINE:
       // The game is abandoned, not ended: no game-over, no scores.
-      if (CGameScreen* screen = GameScreen()) screen->SetGameActive(0);
+      AbandonGame();
       OpenOnlineMode();
       break;
     default:
@@ -249,27 +183,25 @@ void CMainMenuScreen::OnClicked(int id) {
         OpenOnlineMode();
       break;
     case MENU_CLASSIC_OPTIONS:
-      Show(g_appState.optionsClassic.Replace(new (std::nothrow) COptionsClassicScreen()));
+      Show(g_appState.optionsClassic.NewScreen());
       break;
     case MENU_BOMBER_OPTIONS:
-      Show(g_appState.optionsBomber.Replace(new (std::nothrow) COptionsBomberScreen()));
+      Show(g_appState.optionsBomber.NewScreen());
       break;
     case MENU_JUMPER_OPTIONS:
-      Show(g_appState.optionsJumper.Replace(new (std::nothrow) COptionsJumperScreen()));
+      Show(g_appState.optionsJumper.NewScreen());
       break;
     case MENU_SCOREBOARD:
-      Show(g_appState.scoreboard.Replace(new (std::nothrow) CScoreboardScreen()));
+      Show(g_appState.scoreboard.NewScreen());
       break;
     case MENU_OPTIONS:
-      if (!g_appState.optionsCommon) g_appState.optionsCommon.Replace(new (std::nothrow) COptionsCommonScreen());
-      Show(g_appState.optionsCommon.Get());
+      Show(g_appState.optionsCommon.ScreenOrNew());
       break;
     case MENU_RESUME:
       Show(g_appState.gameScreen.Get());
       break;
     case MENU_HELP:
-      if (!g_appState.helpContents) g_appState.helpContents.Replace(new (std::nothrow) CHelpContentsScreen());
-      Show(g_appState.helpContents.Get());
+      Show(g_appState.helpContents.ScreenOrNew());
       break;
     case MENU_EXIT:
       OpenBox(IsGameInProgress() ? BOX_EXIT : BOX_EXIT_NO_GAME);

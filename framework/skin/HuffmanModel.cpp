@@ -3,64 +3,64 @@
 #include <cstring>
 
 CHuffmanModel::CHuffmanModel() {
-  memset(nodes_, 0, sizeof(nodes_));
+  memset(m_nodes, 0, sizeof(m_nodes));
   for (int i = 0; i < kSymbols; ++i) {
-    leaf_[i] = -1;
+    m_leaf[i] = -1;
   }
-  nodes_[0] = {2, -1, 1, 0};
-  nodes_[1] = {1, 0, kEnd, 1};
-  nodes_[2] = {1, 0, kEscape, 1};
-  leaf_[kEnd] = 1;
-  leaf_[kEscape] = 2;
-  nextFree_ = 3;
+  m_nodes[0] = {2, -1, 1, 0};
+  m_nodes[1] = {1, 0, kEnd, 1};
+  m_nodes[2] = {1, 0, kEscape, 1};
+  m_leaf[kEnd] = 1;
+  m_leaf[kEscape] = 2;
+  m_nextFree = 3;
 }
 
 void CHuffmanModel::AddSymbol(int symbol) {
-  const int lightest = nextFree_ - 1;
-  const int added = nextFree_;
-  const int zero = nextFree_ + 1;
-  nextFree_ += 2;
-  nodes_[added] = nodes_[lightest];
-  nodes_[added].parent = lightest;
-  leaf_[nodes_[added].child] = static_cast<int16_t>(added);
-  nodes_[lightest].child = static_cast<int16_t>(added);
-  nodes_[lightest].isLeaf = 0;
-  nodes_[zero] = {0, static_cast<int16_t>(lightest), static_cast<int16_t>(symbol), 1};
-  leaf_[symbol] = static_cast<int16_t>(zero);
+  const int lightest = m_nextFree - 1;
+  const int added = m_nextFree;
+  const int zero = m_nextFree + 1;
+  m_nextFree += 2;
+  m_nodes[added] = m_nodes[lightest];
+  m_nodes[added].parent = lightest;
+  m_leaf[m_nodes[added].child] = static_cast<int16_t>(added);
+  m_nodes[lightest].child = static_cast<int16_t>(added);
+  m_nodes[lightest].isLeaf = 0;
+  m_nodes[zero] = {0, static_cast<int16_t>(lightest), static_cast<int16_t>(symbol), 1};
+  m_leaf[symbol] = static_cast<int16_t>(zero);
 }
 
 void CHuffmanModel::Rebuild() {
   // Leaves to the top of the table with their weights halved (rounded up)...
-  int j = nextFree_ - 1;
+  int j = m_nextFree - 1;
   for (int i = j; i >= 0; --i) {
-    if (nodes_[i].isLeaf) {
-      nodes_[j] = nodes_[i];
-      nodes_[j].weight = static_cast<uint16_t>((nodes_[j].weight + 1) / 2);
+    if (m_nodes[i].isLeaf) {
+      m_nodes[j] = m_nodes[i];
+      m_nodes[j].weight = static_cast<uint16_t>((m_nodes[j].weight + 1) / 2);
       --j;
     }
   }
   // ...then inner nodes from the bottom pairs up, each slid into weight order.
-  for (int i = nextFree_ - 2; j >= 0; i -= 2, --j) {
-    const uint16_t w = static_cast<uint16_t>(nodes_[i].weight + nodes_[i + 1].weight);
-    nodes_[j].weight = w;
-    nodes_[j].isLeaf = 0;
+  for (int i = m_nextFree - 2; j >= 0; i -= 2, --j) {
+    const uint16_t w = static_cast<uint16_t>(m_nodes[i].weight + m_nodes[i + 1].weight);
+    m_nodes[j].weight = w;
+    m_nodes[j].isLeaf = 0;
     int k = j + 1;
-    while (k < nextFree_ && w < nodes_[k].weight) {
+    while (k < m_nextFree && w < m_nodes[k].weight) {
       ++k;
     }
     --k;
-    memmove(&nodes_[j], &nodes_[j + 1], sizeof(Node) * (k - j));
-    nodes_[k].weight = w;
-    nodes_[k].child = static_cast<int16_t>(i);
-    nodes_[k].isLeaf = 0;
+    memmove(&m_nodes[j], &m_nodes[j + 1], sizeof(Node) * (k - j));
+    m_nodes[k].weight = w;
+    m_nodes[k].child = static_cast<int16_t>(i);
+    m_nodes[k].isLeaf = 0;
   }
-  for (int i = nextFree_ - 1; i >= 0; --i) {
-    if (nodes_[i].isLeaf) {
-      leaf_[nodes_[i].child] = static_cast<int16_t>(i);
+  for (int i = m_nextFree - 1; i >= 0; --i) {
+    if (m_nodes[i].isLeaf) {
+      m_leaf[m_nodes[i].child] = static_cast<int16_t>(i);
     } else {
-      nodes_[nodes_[i].child].parent = static_cast<int16_t>(i);
-      nodes_[nodes_[i].child + 1].parent = static_cast<int16_t>(i);
+      m_nodes[m_nodes[i].child].parent = static_cast<int16_t>(i);
+      m_nodes[m_nodes[i].child + 1].parent = static_cast<int16_t>(i);
     }
   }
-  nodes_[0].parent = -1;
+  m_nodes[0].parent = -1;
 }

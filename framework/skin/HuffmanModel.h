@@ -27,29 +27,29 @@ class CHuffmanModel {
   CHuffmanModel();
   virtual ~CHuffmanModel() {}
 
-  bool HasSymbol(int symbol) const { return leaf_[symbol] != -1; }
+  bool HasSymbol(int symbol) const { return m_leaf[symbol] != -1; }
   // Room for another byte: false only once every byte is in the tree.
-  bool HasRoom() const { return nextFree_ + 2 <= kNodes; }
+  bool HasRoom() const { return m_nextFree + 2 <= kNodes; }
 
   // Adds a byte not yet in the tree with weight 0 (HasSymbol false, HasRoom true).
   void AddSymbol(int symbol);
 
   // Counts one more occurrence of symbol, rebuilding first when the root is full.
   void Update(int symbol) {
-    if (nodes_[0].weight == kRebuildWeight) {
+    if (m_nodes[0].weight == kRebuildWeight) {
       Rebuild();
     }
-    int node = leaf_[symbol];
+    int node = m_leaf[symbol];
     while (node != 0) {
-      const uint16_t w = ++nodes_[node].weight;
+      const uint16_t w = ++m_nodes[node].weight;
       const int k = FirstLighter(node, w);
       if (k != node) {
         Swap(k, node);
         node = k;
       }
-      node = nodes_[node].parent;
+      node = m_nodes[node].parent;
     }
-    ++nodes_[0].weight;  // the root has nothing before it to pass
+    ++m_nodes[0].weight;  // the root has nothing before it to pass
   }
 
   // The same as Update(symbol), for a symbol already in the tree whose leaf
@@ -58,39 +58,39 @@ class CHuffmanModel {
   // node's parent is the one before it on the path, which saves a load per
   // level.
   void UpdateAlong(int symbol, const int16_t* path, int depth) {
-    if (nodes_[0].weight == kRebuildWeight) {
+    if (m_nodes[0].weight == kRebuildWeight) {
       Update(symbol);
       return;
     }
     int level = depth - 1;
     int node = path[level];
     while (level > 0) {
-      const uint16_t w = ++nodes_[node].weight;
+      const uint16_t w = ++m_nodes[node].weight;
       const int k = FirstLighter(node, w);
       if (k != node) {
         Swap(k, node);
         // The tree above has changed: on by the parent fields.
-        node = nodes_[k].parent;
+        node = m_nodes[k].parent;
         while (node != 0) {
-          const uint16_t v = ++nodes_[node].weight;
+          const uint16_t v = ++m_nodes[node].weight;
           const int m = FirstLighter(node, v);
           if (m != node) {
             Swap(m, node);
             node = m;
           }
-          node = nodes_[node].parent;
+          node = m_nodes[node].parent;
         }
-        ++nodes_[0].weight;
+        ++m_nodes[0].weight;
         return;
       }
       node = path[--level];
     }
-    ++nodes_[0].weight;  // the root has nothing before it to pass
+    ++m_nodes[0].weight;  // the root has nothing before it to pass
   }
 
-  const Node* Nodes() const { return nodes_; }
-  int LeafOf(int symbol) const { return leaf_[symbol]; }
-  int NextFree() const { return nextFree_; }
+  const Node* Nodes() const { return m_nodes; }
+  int LeafOf(int symbol) const { return m_leaf[symbol]; }
+  int NextFree() const { return m_nextFree; }
 
  private:
   // The lowest index k <= node with nodes k .. node - 1 all lighter than w:
@@ -99,16 +99,16 @@ class CHuffmanModel {
   // found by halving instead of stepping over a long run of equal weights.
   // Never asked for the root (node > 0), which stays in place.
   int FirstLighter(int node, uint16_t w) const {
-    if (nodes_[node - 1].weight >= w) {
+    if (m_nodes[node - 1].weight >= w) {
       return node;
     }
-    if (node == 1 || nodes_[node - 2].weight >= w) {
+    if (node == 1 || m_nodes[node - 2].weight >= w) {
       return node - 1;
     }
     // Runs of equal weights are mostly short: gallop back from node - 2 to
     // bound the run, then halve only that span, without branches, which
-    // would guess wrong half of the time. Invariant: nodes_[high] is
-    // lighter than w, nodes_[high - step]... are not known yet.
+    // would guess wrong half of the time. Invariant: m_nodes[high] is
+    // lighter than w, m_nodes[high - step]... are not known yet.
     int high = node - 2;  // lighter than w
     int step = 2;
     int low;
@@ -117,7 +117,7 @@ class CHuffmanModel {
         low = 0;
         break;
       }
-      if (nodes_[high - step].weight >= w) {
+      if (m_nodes[high - step].weight >= w) {
         low = high - step + 1;
         break;
       }
@@ -128,7 +128,7 @@ class CHuffmanModel {
     int n = high - low + 1;
     while (n > 1) {
       const int half = n / 2;
-      low = nodes_[low + half - 1].weight >= w ? low + half : low;
+      low = m_nodes[low + half - 1].weight >= w ? low + half : low;
       n -= half;
     }
     return low;
@@ -137,27 +137,27 @@ class CHuffmanModel {
   // Inline: about one swap per symbol, so the call itself showed in profiles.
   void Swap(int i, int j) {
     // Repoint what hangs below each node first, then exchange all but parents.
-    if (nodes_[i].isLeaf) {
-      leaf_[nodes_[i].child] = static_cast<int16_t>(j);
+    if (m_nodes[i].isLeaf) {
+      m_leaf[m_nodes[i].child] = static_cast<int16_t>(j);
     } else {
-      nodes_[nodes_[i].child].parent = static_cast<int16_t>(j);
-      nodes_[nodes_[i].child + 1].parent = static_cast<int16_t>(j);
+      m_nodes[m_nodes[i].child].parent = static_cast<int16_t>(j);
+      m_nodes[m_nodes[i].child + 1].parent = static_cast<int16_t>(j);
     }
-    if (nodes_[j].isLeaf) {
-      leaf_[nodes_[j].child] = static_cast<int16_t>(i);
+    if (m_nodes[j].isLeaf) {
+      m_leaf[m_nodes[j].child] = static_cast<int16_t>(i);
     } else {
-      nodes_[nodes_[j].child].parent = static_cast<int16_t>(i);
-      nodes_[nodes_[j].child + 1].parent = static_cast<int16_t>(i);
+      m_nodes[m_nodes[j].child].parent = static_cast<int16_t>(i);
+      m_nodes[m_nodes[j].child + 1].parent = static_cast<int16_t>(i);
     }
-    Node t = nodes_[i];
-    nodes_[i] = nodes_[j];
-    nodes_[i].parent = t.parent;
-    t.parent = nodes_[j].parent;
-    nodes_[j] = t;
+    Node t = m_nodes[i];
+    m_nodes[i] = m_nodes[j];
+    m_nodes[i].parent = t.parent;
+    t.parent = m_nodes[j].parent;
+    m_nodes[j] = t;
   }
   void Rebuild();
 
-  Node nodes_[kNodes];
-  int16_t leaf_[kSymbols];
-  int nextFree_;
+  Node m_nodes[kNodes];
+  int16_t m_leaf[kSymbols];
+  int m_nextFree;
 };

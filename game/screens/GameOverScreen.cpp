@@ -7,14 +7,13 @@
 #include "framework/ui/ImageWidget.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/PushButton.h"
+#include "framework/ui/SkinPicture.h"
 #include "framework/ui/TextLabel.h"
 #include "game/app/AppState.h"
 #include "game/app/CommonKeys.h"
 #include "game/kits/GameKit.h"
 #include "game/model/GameModel.h"
 #include "game/screens/GameScreen.h"
-#include "game/screens/SkinPicture.h"
-#include "menus/MainMenuScreen.h"
 
 namespace {
 
@@ -113,6 +112,6 @@ void CGameOverScreen::PlayAgain() {
 }
 
 void CGameOverScreen::BackToMenu() {
-  CScreen* menu = g_appState.mainMenu.Replace(new (std::nothrow) CMainMenuScreen());
+  CScreen* menu = g_appState.mainMenu.NewScreen();
   if (menu) menu->Activate();
 }

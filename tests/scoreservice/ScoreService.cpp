@@ -94,6 +94,11 @@ void CScoreService::SetDownloadFolder(const std::string& folder) {
   downloadFolder_ = folder;
 }
 
+void CScoreService::SetChunkOverride(size_t bytes) {
+  std::lock_guard<std::mutex> g(lock_);
+  chunkOverride_ = bytes;
+}
+
 void CScoreService::PushPollAnswer(const std::string& text) {
   std::lock_guard<std::mutex> g(lock_);
   pollAnswers_.push_back(text);
@@ -199,9 +204,11 @@ std::vector<std::string> SplitFields(const std::string& text) {
 // the download folder as "<digits>.jpg".
 std::string CScoreService::DownloadAnswer(const std::string& command) {
   std::string folder;
+  size_t override = 0;
   {
     std::lock_guard<std::mutex> g(lock_);
     folder = downloadFolder_;
+    override = chunkOverride_;
   }
   const std::string refused = "<g46>98,-,0,refused,";
   const std::vector<std::string> f = SplitFields(command);
@@ -219,7 +226,7 @@ std::string CScoreService::DownloadAnswer(const std::string& command) {
   all << in.rdbuf();
   const std::string file = all.str();
   const size_t offset = std::stoul(f[2]);
-  const size_t size = std::stoul(f[3]);
+  const size_t size = override ? override : std::stoul(f[3]);
   const std::string data = offset >= file.size() ? std::string() : file.substr(offset, size);
   return "<g46>98," + std::to_string(data.size()) + "," + f[2] + "," + f[1] + "," + data;
 }

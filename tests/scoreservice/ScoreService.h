@@ -53,6 +53,8 @@ class CScoreService {
   void SetBehaviour(Behaviour b);
   void SetPieceSize(size_t bytes);
   void SetDownloadFolder(const std::string& folder);
+  // Downloads answer with up to this many bytes whatever was asked (0: as asked).
+  void SetChunkOverride(size_t bytes);
   // Texts handed to the held polls, in order; "<g45>00" is the end marker.
   void PushPollAnswer(const std::string& text);
 
@@ -90,6 +92,7 @@ class CScoreService {
   Behaviour behaviour_ = Behaviour::kNormal;
   size_t pieceSize_ = 1;
   std::string downloadFolder_;
+  size_t chunkOverride_ = 0;
 };
 
 // Serves one connection: reads the request, answers by the service's

@@ -13,18 +13,18 @@
 namespace {
 
 // Where things are on the canvas.
-const char* const kHelp = "tap 148 292\nwait 300\n";        // main menu: Help
-const char* const kRules = "tap 73 217\nwait 300\n";        // contents
+const char* const kHelp = "tap 148 292\nwait 300\n";  // main menu: Help
+const char* const kRules = "tap 73 217\nwait 300\n";  // contents
 const char* const kControls = "tap 165 217\nwait 300\n";
 const char* const kScoring = "tap 73 249\nwait 300\n";
 const char* const kOnline = "tap 165 249\nwait 300\n";
-const char* const kBack = "tap 116 296\nwait 300\n";        // contents and pages
-const char* const kDown = "tap 225 241\nwait 50\n";         // pages
+const char* const kBack = "tap 59 301\nwait 300\n";  // contents and pages
+const char* const kDown = "tap 225 241\nwait 50\n";  // pages
 const char* const kUp = "tap 225 85\nwait 50\n";
 const char* const kRight = "tap 200 296\nwait 300\n";
-const char* const kNextType = "tap 197 46\nwait 300\n";     // rules page
-const char* const kBomber = "tap 100 130\nwait 500\n";      // main menu
-const char* const kGameMenu = "tap 224 303\nwait 300\n";    // game screen
+const char* const kNextType = "tap 197 46\nwait 300\n";   // rules page
+const char* const kBomber = "tap 100 130\nwait 500\n";    // main menu
+const char* const kGameMenu = "tap 224 303\nwait 300\n";  // game screen
 
 struct Shot {
   std::string name;
@@ -67,8 +67,8 @@ TEST(HelpDriveTest, DownAndUpMoveThePageAndComeBack) {
 TEST(HelpDriveTest, RulesDuringABomberGameOpenOnBomber) {
   const std::string device = FreshFolder("help-bomber");
   const std::string rules = device + "/rules.png";
-  const DriveRun run = Drive(device, std::string("wait 2000\n") + kBomber + kGameMenu + kHelp + kRules + "shot " +
-                                         rules + "\nquit\n");
+  const DriveRun run = Drive(
+      device, std::string("wait 2000\n") + kBomber + kGameMenu + kHelp + kRules + "shot " + rules + "\nquit\n");
   ASSERT_EQ(run.status, 0) << run.output;
   ExpectGolden(rules, "bomber-1.png");
 }

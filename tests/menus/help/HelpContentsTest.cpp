@@ -73,9 +73,8 @@ struct OpeningCase {
 
 // Championship (3) and tournament (4) games follow the Classic rules.
 const OpeningCase kOpenings[] = {
-    {false, 0, 0, "scoreboardGTClassic"}, {true, 0, 0, "scoreboardGTClassic"},
-    {true, 1, 1, "scoreboardGTBomber"},   {true, 2, 2, "scoreboardGTJumper"},
-    {true, 3, 0, "scoreboardGTClassic"},  {true, 4, 0, "scoreboardGTClassic"},
+    {false, 0, 0, "scoreboardGTClassic"}, {true, 0, 0, "scoreboardGTClassic"}, {true, 1, 1, "scoreboardGTBomber"},
+    {true, 2, 2, "scoreboardGTJumper"},   {true, 3, 0, "scoreboardGTClassic"}, {true, 4, 0, "scoreboardGTClassic"},
 };
 
 TEST_F(HelpContentsTest, RulesOpenOnTheTypeOfTheGameInPlay) {
@@ -100,7 +99,7 @@ const std::vector<size_t> kJumperRows = {26, 18, 12, 0};
 
 std::vector<size_t> RowCounts(const CHelpPage& page) {
   std::vector<size_t> counts;
-  for (int list = 0; list < HELP_SUB_PAGE_LISTS; ++list) counts.push_back(page.GetRows(list).size());
+  for (int list = 0; list < kHelpSubPageLists; ++list) counts.push_back(page.GetRows(list).size());
   return counts;
 }
 

@@ -14,6 +14,7 @@
 #include "menus/HelpGameTypesPage.h"
 #include "menus/HelpTextPages.h"
 #include "menus/MainMenuScreen.h"
+#include "menus/MenuScreens.h"
 #include "platform/audio.h"
 #include "platform/resource.h"
 
@@ -22,6 +23,7 @@ class HelpTest : public ::testing::Test {
   static void SetUpTestSuite() { PlatformAudioSelect("null"); }
 
   void SetUp() override {
+    RegisterMenuScreens();
     CSkin* skin = g_appState.menuSkin.Replace(new CSkin());
     ASSERT_EQ(skin->LoadFromResource(GetModuleHandleW(nullptr), 199), 1);
   }

@@ -35,10 +35,9 @@ struct SubPageCase {
 // Down starts enabled only where a page is at least one step (14 pixels)
 // taller than the 181-pixel view.
 const SubPageCase kSubPages[] = {
-    {CONTROLS, 0, 0, 649, true}, {ONLINE, 0, 0, 547, true}, {SCORING, 0, 0, 338, true},
-    {RULES, 0, 0, 169, false},   {RULES, 0, 1, 183, false}, {RULES, 1, 0, 197, true},
-    {RULES, 1, 1, 380, true},    {RULES, 2, 0, 365, true},  {RULES, 2, 1, 253, true},
-    {RULES, 2, 2, 169, false},
+    {CONTROLS, 0, 0, 649, true}, {ONLINE, 0, 0, 547, true}, {SCORING, 0, 0, 338, true}, {RULES, 0, 0, 169, false},
+    {RULES, 0, 1, 183, false},   {RULES, 1, 0, 197, true},  {RULES, 1, 1, 380, true},   {RULES, 2, 0, 365, true},
+    {RULES, 2, 1, 253, true},    {RULES, 2, 2, 169, false},
 };
 
 using HelpPageTest = HelpTest;
@@ -125,7 +124,7 @@ LONG RowWidth(const CTextRow& row) {
 
 void ExpectRowsFit(CHelpPage& page, const std::string& name) {
   CSkin* skin = g_appState.menuSkin.Get();
-  for (int list = 0; list < HELP_SUB_PAGE_LISTS; ++list)
+  for (int list = 0; list < kHelpSubPageLists; ++list)
     for (const CTextRow& row : page.GetRows(list)) {
       SCOPED_TRACE(name + ": \"" + row.Text() + "\"");
       ASSERT_NE(row.GetFont(), nullptr);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "../AudioBackend.h"
+#include "SoundDevice.h"
+#include "platform/debug.h"
 
 namespace kolva::audio {
 
@@ -14,7 +16,7 @@ namespace {
 
 constexpr int kRate = 22050;
 
-class SdlAudio : public AudioBackend {
+class CSdlAudio : public CAudioBackend {
  public:
   bool Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -23,7 +25,7 @@ class SdlAudio : public AudioBackend {
     want.format = AUDIO_S16SYS;
     want.channels = 2;
     want.samples = 512;
-    want.callback = &SdlAudio::Callback;
+    want.callback = &CSdlAudio::Callback;
     want.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have_, 0);
     if (!device_) {
@@ -34,7 +36,7 @@ class SdlAudio : public AudioBackend {
     return true;
   }
 
-  ~SdlAudio() override {
+  ~CSdlAudio() override {
     if (device_) {
       SDL_CloseAudioDevice(device_);
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -85,7 +87,7 @@ class SdlAudio : public AudioBackend {
   }
 
   static void Callback(void* self, Uint8* stream, int len) {
-    static_cast<SdlAudio*>(self)->Fill(stream, len);
+    static_cast<CSdlAudio*>(self)->Fill(stream, len);
   }
 
   void Fill(Uint8* stream, int len) {
@@ -112,10 +114,49 @@ class SdlAudio : public AudioBackend {
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> CreateSdlAudio() {
-  auto audio = std::make_unique<SdlAudio>();
-  if (!audio->Open()) return nullptr;
-  return audio;
+// Opening a device can take a tenth of a second (sound servers, drivers):
+// it waits for the first sound, so start-up and the first frame never pay
+// for it, and a game played silent never opens one. A device that cannot
+// be opened then leaves the null backend's behaviour.
+class CLazySdlAudio : public CAudioBackend {
+ public:
+  void Start(const WaveImage& wave) override { Active()->Start(wave); }
+  void Stop() override {
+    if (tried_) Active()->Stop();
+  }
+  bool IsPlaying() override { return tried_ && Active()->IsPlaying(); }
+  void SetVolume(uint32_t volume) override {
+    volume_ = volume;
+    if (tried_) Active()->SetVolume(volume);
+  }
+
+ private:
+  CAudioBackend* Active() {
+    if (!tried_) {
+      tried_ = true;
+      auto sdl = std::make_unique<CSdlAudio>();
+      if (sdl->Open()) {
+        device_ = std::move(sdl);
+      } else {
+        OutputDebugStringA("audio: the sound device cannot be opened; sounds are not played\n");
+        device_ = CreateNullAudio();
+      }
+      device_->SetVolume(volume_);
+    }
+    return device_.get();
+  }
+
+  bool tried_ = false;
+  uint32_t volume_ = 0xFFFFFFFF;
+  std::unique_ptr<CAudioBackend> device_;
+};
+
+std::unique_ptr<CAudioBackend> CreateSdlAudio() {
+  if (!HostHasSoundDevice()) {
+    OutputDebugStringA("audio: no sound device or sound server; sounds are not played\n");
+    return nullptr;
+  }
+  return std::make_unique<CLazySdlAudio>();
 }
 
 }  // namespace kolva::audio

@@ -1,4 +1,4 @@
-#include "menus/PlaceholderScreen.h"
+#include "game/app/PlaceholderScreen.h"
 
 #include <new>
 
@@ -6,17 +6,16 @@
 #include "framework/ui/ImageWidget.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/PushButton.h"
+#include "framework/ui/SkinPicture.h"
 #include "game/app/AppState.h"
 #include "game/app/CommonKeys.h"
-#include "game/screens/SkinPicture.h"
-#include "menus/MainMenuScreen.h"
 
 namespace {
 constexpr UINT PLACEHOLDER_LAYERS = 3;
 }
 
 void ReturnToMainMenu() {
-  if (CMainMenuScreen* menu = g_appState.mainMenu.Replace(new (std::nothrow) CMainMenuScreen())) menu->Activate();
+  if (CScreen* menu = g_appState.mainMenu.NewScreen()) menu->Activate();
 }
 
 CPlaceholderScreen::CPlaceholderScreen(int id, const char* background, int backId, const char* back,

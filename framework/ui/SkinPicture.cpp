@@ -1,4 +1,4 @@
-#include "game/screens/SkinPicture.h"
+#include "framework/ui/SkinPicture.h"
 
 #include "framework/gfx/RasterImage.h"
 #include "framework/skin/Skin.h"
