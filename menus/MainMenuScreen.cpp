@@ -15,18 +15,12 @@
 #include "game/app/CommonKeys.h"
 #include "game/app/CurrentGame.h"
 #include "game/sound/TitleMusic.h"
+#include "menus/QuestionBox.h"
 #include "platform/window.h"
 
 namespace {
 
 constexpr UINT MENU_LAYERS = 4;
-constexpr COLORREF DIM_COLOUR = 0xFFFFFF;
-constexpr LONG DIM_ALPHA = 40;
-constexpr int BOX_ALPHA = 100;
-constexpr UINT BOX_TEXT_FORMAT = 5;
-constexpr COLORREF BOX_TEXT_COLOUR = 0xFF;
-constexpr int ANSWER_YES = 11;
-constexpr int ANSWER_NO = 12;
 
 struct SMenuButton {
   int id;
@@ -114,28 +108,8 @@ void CMainMenuScreen::OpenBox(int boxId) {
   for (const SBoxPicture& box : BOXES)
     if (box.id == boxId) entry = &box;
   if (!entry) return;
-  if (g_pApplication && g_pApplication->GetSurface())
-    g_pApplication->GetSurface()->FillRectAlpha(0, 0, 240, 320, DIM_COLOUR, DIM_COLOUR, DIM_ALPHA);
-
-  CSkin* skin = g_appState.menuSkin.Get();
-  const SSkinPicture picture = LookUpPicture(skin, entry->picture);
-  const SSkinPicture place = LookUpPicture(skin, entry->placedAs);
   delete pBox;
-  pBox = new (std::nothrow) CMessageScreen(boxId, place.x, place.y, place.w, place.h, 2, -1);
-  if (!pBox) return;
-  pBox->SetBackground(picture.image, BOX_ALPHA, -1);
-  const char* const answers[2][2] = {{"notificationYes", "notificationYesPushed"},
-                                     {"notificationNo", "notificationNoPushed"}};
-  for (int i = 0; i < 2; ++i) {
-    const SSkinPicture button = LookUpPicture(skin, answers[i][0]);
-    CRasterImage* pressed = skin ? skin->GetImage(answers[i][1]) : nullptr;
-    pBox->SetButtonRect(i, button.x, button.y, button.w, button.h);
-    pBox->SetButtonImage(i, button.image, -1, BOX_ALPHA);
-    pBox->SetButtonPressedImage(i, pressed, -1, BOX_ALPHA);
-    pBox->SetButtonFocusedImage(i, pressed, -1, BOX_ALPHA);
-  }
-  pBox->SetText(u"", BOX_TEXT_FORMAT, BOX_TEXT_COLOUR);
-  pBox->Activate();
+  pBox = OpenQuestionBox(boxId, entry->picture, entry->placedAs);
 }
 
 void CMainMenuScreen::OpenOnlineMode() { Show(g_appState.onlineMode.NewScreen()); }

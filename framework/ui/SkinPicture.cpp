@@ -16,6 +16,8 @@ SSkinPicture LookUpPicture(CSkin* skin, const char* name) {
   }
   picture.w = picture.image->GetLogicalWidth();
   picture.h = picture.image->GetLogicalHeight();
+  DWORD key = CRasterImage::kNoColourKey;
+  if (skin->GetItemColourKey(name, &key) && key <= 0x00FFFFFF) picture.key = static_cast<int>(key);
   return picture;
 }
 

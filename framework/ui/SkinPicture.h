@@ -1,6 +1,6 @@
-// A skin item as the screens place it: its picture (the skin's, not owned)
-// and its position and size. An item the skin lacks has no picture and
-// stands at 0, 0 with no size.
+// A skin item as the screens place it: its picture (the skin's, not owned),
+// its position and size, and its colour key (-1 for none). An item the
+// skin lacks has no picture and stands at 0, 0 with no size.
 #pragma once
 
 class CRasterImage;
@@ -13,6 +13,7 @@ struct SSkinPicture {
   int y = 0;
   int w = 0;
   int h = 0;
+  int key = -1;
 };
 
 SSkinPicture LookUpPicture(CSkin* skin, const char* name);

@@ -3,6 +3,8 @@
 // reach the game screen only through these.
 #pragma once
 
+class CGameKit;
+
 // Whether the application state holds a game screen with a game in progress.
 bool IsGameInProgress();
 
@@ -11,5 +13,17 @@ bool IsGameInProgress();
 // screen that begins the game and is made current. Other modes do nothing.
 void StartNewGame(int mode);
 
+// A new game of the current kit's type at `level`, with these previews and
+// the type's stored common options and scores, made current; the kit stays.
+void RestartGameAtLevel(int level, bool showNextBalls, bool showNextPositions);
+
+// A new championship game at `level` on the Classic skin and board, begun
+// but not made current (the caller shows it).
+void StartChampionshipGame(int level);
+
 // The game is abandoned, not ended: no game-over, no scores.
 void AbandonGame();
+
+// A new kit of game type 0 Classic, 1 Bomber, 2 Jumper or 3 championship at
+// level 0; null for another type or when memory runs out.
+CGameKit* NewKitOfType(int type);

@@ -34,15 +34,17 @@ CPlaceholderScreen::CPlaceholderScreen(int id, const char* background, int backI
 
 CPlaceholderScreen::~CPlaceholderScreen() = default;
 
-void CPlaceholderScreen::GoBack() {
+void ReturnToGameOrMenu(CScreen* cameFrom) {
   FlushInput();
   CScreen* game = g_appState.gameScreen.Get();
-  if (game && pCameFrom == game) {
+  if (game && cameFrom == game) {
     game->Activate();
     return;
   }
   ReturnToMainMenu();
 }
+
+void CPlaceholderScreen::GoBack() { ReturnToGameOrMenu(pCameFrom); }
 
 LRESULT CPlaceholderScreen::OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam,
                                       BOOL* handled) {

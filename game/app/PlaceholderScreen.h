@@ -23,3 +23,6 @@ class CPlaceholderScreen : public CScreen {
 
 // Returns to a new main menu (the menu is built afresh on every visit).
 void ReturnToMainMenu();
+// Drops queued input, then returns to the game screen when `cameFrom` is
+// it, otherwise to a new main menu.
+void ReturnToGameOrMenu(CScreen* cameFrom);

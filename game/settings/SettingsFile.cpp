@@ -141,20 +141,30 @@ int CSettingsFile::Write() {
   return ok ? 1 : 0;
 }
 
-int CSettingsFile::LoadModeOptions(int type) {
+int CSettingsFile::ReadModeOptions(int type, ModeOptions* options) {
   BYTE local[SETTINGS_IMAGE_SIZE];
   std::memcpy(local, abImage, sizeof(local));
   std::vector<BYTE> blob;
   // Without a file the image's defaults apply, so a fresh device starts with
   // the documented options (next-ball colours on) instead of all flags off.
   const int found = ReadFileInto(local, &blob) ? 1 : 0;
-  if (!IsModeType(type)) return found;
+  if (!IsModeType(type) || !options) return found;
   const ModeBlock& b = kModeBlocks[type];
+  options->showNextBalls = local[b.showColours] != 0;
+  options->showNextPositions = local[b.showCells] != 0;
+  options->level = ClampLevel(Get32(local, b.level));
+  return found;
+}
+
+int CSettingsFile::LoadModeOptions(int type) {
+  ModeOptions options;
+  const int found = ReadModeOptions(type, &options);
+  if (!IsModeType(type)) return found;
   if (CGameModel* model = GetGameModel()) {
-    model->SetShowNextBalls(local[b.showColours] != 0);
-    model->SetShowNextPositions(local[b.showCells] != 0);
+    model->SetShowNextBalls(options.showNextBalls);
+    model->SetShowNextPositions(options.showNextPositions);
   }
-  if (CGameKit* kit = GetCurrentKit()) kit->SetLevel(Get32(local, b.level));
+  if (CGameKit* kit = GetCurrentKit()) kit->SetLevel(options.level);
   return found;
 }
 

@@ -17,6 +17,13 @@ constexpr int SETTINGS_ENTRY_RECORDS = 10;
 // The protected password never grows past this; a larger count is damage.
 constexpr uint32_t SETTINGS_MAX_PASSWORD_BLOB = 4096;
 
+// One game type's stored options: next-ball colours, next-ball cells, level.
+struct ModeOptions {
+  bool showNextBalls = true;
+  bool showNextPositions = false;
+  int level = 0;
+};
+
 class CSettingsFile {
  public:
   CSettingsFile();
@@ -27,6 +34,10 @@ class CSettingsFile {
 
   // Readers.
   int LoadModeOptions(int type);
+  // What LoadModeOptions would hand out, kept from the model and the kit, so
+  // a screen can show the stored options without changing the game in play.
+  // Types other than 0 to 2 leave `options` as it is.
+  int ReadModeOptions(int type, ModeOptions* options);
   int LoadCommonOptions();
   int LoadScores(int type);
   int IsLogoShown();

@@ -1,4 +1,6 @@
-// Screenshots against golden frames in the test's KOLVA_GOLDEN_DIR.
+// A screenshot against its golden frame: fewer than 1 % of the pixels may
+// differ by more than a few steps (font rasterising and blending may vary a
+// little between hosts). KOLVA_UPDATE_GOLDEN=1 writes the frame instead.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,11 +11,7 @@
 
 #include "Screenshot.h"
 
-// Fewer than 1 % of the pixels may differ by more than a few steps (font
-// rasterising and blending may vary a little between hosts). KOLVA_UPDATE_GOLDEN=1 writes the frames
-// instead.
-inline void ExpectGolden(const std::string& shot, const char* name) {
-  const std::string golden = std::string(KOLVA_GOLDEN_DIR) + "/" + name;
+inline void ExpectGoldenAt(const std::string& shot, const std::string& golden) {
   if (getenv("KOLVA_UPDATE_GOLDEN")) {
     std::ofstream(golden, std::ios::binary) << ReadFile(shot);
     return;
@@ -34,5 +32,10 @@ inline void ExpectGolden(const std::string& shot, const char* name) {
           break;
         }
     }
-  EXPECT_LT(differing, got.width * got.height / 100) << name << ": " << differing << " pixels differ";
+  EXPECT_LT(differing, got.width * got.height / 100) << golden << ": " << differing << " pixels differ";
+}
+
+// The frame of that name in the test's golden/ folder.
+inline void ExpectGolden(const std::string& shot, const char* name) {
+  ExpectGoldenAt(shot, std::string(KOLVA_GOLDEN_DIR) + "/" + name);
 }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "Golden.h"
-#include "Screenshot.h"
 
 namespace {
 
