@@ -11,13 +11,14 @@ build=${KOLVA_FUZZ_BUILD:-build/fuzz}
 jobs=$(nproc)
 
 cmake --preset fuzz -B "$build" >/dev/null
-cmake --build "$build" -j "$jobs" --target fuzz_packed fuzz_skin fuzz_imagekit fuzz_markup
+cmake --build "$build" -j "$jobs" --target fuzz_packed fuzz_skin fuzz_imagekit fuzz_tournament fuzz_markup
 
 # target, seed folders, folder that keeps its crash inputs
 targets=(
   "packed|tests/fuzz/corpus/packed|tests/framework/skin/regressions/packed"
   "skin|tests/fuzz/corpus/skin tests/framework/skin/regressions/skin|tests/framework/skin/regressions/skin"
   "imagekit|tests/platform/imagekit/fixture tests/platform/imagekit/regressions|tests/platform/imagekit/regressions"
+  "tournament|tests/online/client/regressions|tests/online/client/regressions"
   "markup|tests/fuzz/corpus/markup tests/framework/ui/regressions/markup|tests/framework/ui/regressions/markup"
 )
 

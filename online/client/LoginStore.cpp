@@ -1,5 +1,6 @@
 #include "online/client/LoginStore.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 

@@ -1,6 +1,10 @@
 #include "online/client/OnlineClient.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 #include <string>
 
 #include "netrelay/ParamText.h"
@@ -22,6 +26,12 @@ constexpr DWORD kJoinStepMs = 10;
 constexpr size_t kReadChars = 499;
 constexpr size_t kAsyncBodyChars = 500;
 constexpr size_t kReplyNumberDigits = 9;
+
+// Every live client, for BusyClients; made and destroyed on the UI thread.
+std::vector<const COnlineClient*>& LiveClients() {
+  static std::vector<const COnlineClient*> clients;
+  return clients;
+}
 
 BSTR NewBstr(const std::u16string& text) { return SysAllocStringLen(text.data(), static_cast<UINT>(text.size())); }
 
@@ -46,9 +56,19 @@ bool InjectsField(const WCHAR* text) {
 
 }  // namespace
 
-COnlineClient::COnlineClient(long, int) {}
+COnlineClient::COnlineClient(long, int) { LiveClients().push_back(this); }
+
+int COnlineClient::BusyClients() {
+  int busy = 0;
+  for (const COnlineClient* c : LiveClients()) {
+    if (c->bConnected && !c->bReady) ++busy;
+  }
+  return busy;
+}
 
 COnlineClient::~COnlineClient() {
+  std::vector<const COnlineClient*>& live = LiveClients();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
   delete pTraceLog;
   for (BSTR* b : {&bsSessionId, &bsPasswordValue, &bsTarget, &bsAction, &bsAsyncHead, &bsAsyncBody, &bsGsScore,
                   &bsGsState, &bsGsLevel, &bsListText, &bsGsValue}) {

@@ -76,6 +76,10 @@ class COnlineClient {
   void StoreGsReply(LPARAM cell);
   void ReadAsyncMessage(long game, LPARAM cell);
 
+  // How many clients of this process have a request under way (connected,
+  // reply not yet done): 0 when the network has settled. UI thread only.
+  static int BusyClients();
+
   // The node a cell (a message's lParam) holds, or null.
   static PacketNode* CellNode(LPARAM cell);
 

@@ -12,19 +12,21 @@ CScoreService::CScoreService() {
 
 CScoreService::~CScoreService() { Stop(); }
 
-bool CScoreService::Start() {
+bool CScoreService::Start(u_short wanted) {
   WSADATA data;
   if (WSAStartup(MAKEWORD(1, 1), &data) != 0) return false;
   // An ephemeral port whose low byte is 0 would look like a missing value
   // to older readers of the port; take another.
-  for (int attempt = 0; attempt < 20; ++attempt) {
+  for (int attempt = 0; attempt < (wanted ? 1 : 20); ++attempt) {
     SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     if (s == INVALID_SOCKET) break;
     sockaddr_in a{};
     a.sin_family = AF_INET;
-    a.sin_port = 0;
+    a.sin_port = htons(wanted);
     a.sin_addr.s_addr = inet_addr("127.0.0.1");
     int len = sizeof a;
+    int reuse = 1;
+    setsockopt(s, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<char*>(&reuse), sizeof reuse);
     if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && listen(s, 16) == 0 &&
         getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) == 0 && (ntohs(a.sin_port) & 0xff) != 0) {
       listener_ = s;

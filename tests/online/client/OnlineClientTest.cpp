@@ -130,6 +130,7 @@ TEST_F(OnlineClientTest, AReplyThatEndsInNothingGivesAFatalError) {
   } cases[] = {
       {"closed without reply", Behaviour::kCloseWithoutReply},
       {"too big", Behaviour::kHuge},
+      {"garbage", Behaviour::kGarbage},
   };
   for (const Case& c : cases) {
     service_.SetBehaviour(c.behaviour);
@@ -172,13 +173,7 @@ TEST_F(OnlineClientTest, ConnectTwiceCreatesNothingMore) {
 
 // ---- Reply handling without a transport -------------------------------------------
 
-class ReplyHandlingTest : public OnlineFixture {
- protected:
-  void Feed(COnlineReplyClient& c, long tag, const std::u16string& text) {
-    FakeNode n(uint8_t(tag), text);
-    c.OnMessage(NetTagMessage(tag), 0, n.Cell());
-  }
-};
+using ReplyHandlingTest = OnlineFixture;
 
 TEST_F(ReplyHandlingTest, SessionValuesAreTakenOnlyInsideACatch) {
   COnlineReplyClient c;

@@ -105,6 +105,9 @@ class OnlineFixture : public netrelay_test::NetrelayTest {
     return out;
   }
 
+  // Hands the client one received tag with this (stored) text.
+  static void Feed(COnlineClient& client, long tag, const std::u16string& text);
+
   scoreservice::CScoreService service_;
   std::vector<Seen> seen_;
   int unacknowledged_ = 0;
@@ -131,5 +134,10 @@ struct FakeNode {
   LPARAM Cell() const { return reinterpret_cast<LPARAM>(node->cell); }
   PacketNode* node;
 };
+
+inline void OnlineFixture::Feed(COnlineClient& client, long tag, const std::u16string& text) {
+  FakeNode n(uint8_t(tag), text);
+  client.OnMessage(UINT(NET_TAG_BASE) + UINT(tag), 0, n.Cell());
+}
 
 }  // namespace online_test
