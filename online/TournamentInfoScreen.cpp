@@ -9,6 +9,7 @@
 #include "framework/gfx/TextInImage.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/PushButton.h"
+#include "framework/ui/RowMarkup.h"
 #include "framework/ui/ScrollView.h"
 #include "framework/ui/TextLabel.h"
 #include "game/app/AppState.h"
@@ -53,34 +54,6 @@ CRasterImage* CopyPicture(const CRasterImage* source) {
 
 }  // namespace
 
-namespace {
-
-// The next token as strtok takes it: leading delimiters skipped, the token
-// up to the next delimiter, which is consumed.
-bool NextToken(const std::string& text, size_t* at, const char* delimiters, std::string* token) {
-  size_t start = text.find_first_not_of(delimiters, *at);
-  if (start == std::string::npos) return false;
-  size_t end = text.find_first_of(delimiters, start);
-  *token = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-  *at = end == std::string::npos ? text.size() : end + 1;
-  return true;
-}
-
-}  // namespace
-
-std::string ImageTagName(const std::string& row) {
-  std::string tag;
-  size_t at = 0;
-  if (!NextToken(row, &at, "<", &tag) || row.compare(0, 1, "<") != 0) return std::string();
-  // Only the shape counts: "<" word " " word " = '" name "'".
-  std::string token;
-  size_t inTag = 0;
-  for (const char* delimiters : {" ", " =", " '"})
-    if (!NextToken(tag, &inTag, delimiters, &token)) return std::string();
-  if (!NextToken(tag, &inTag, " '", &token)) return std::string();
-  return token;
-}
-
 void DeleteDescription(CRasterImage* picture) {
   if (!picture) return;
   picture->FreePixels();
@@ -91,7 +64,7 @@ CRasterImage* LayOutDescription(const std::vector<CTextRow>& rows, CRasterImage*
   if (!HasPixels(logo)) logo = nullptr;
   int height = 1;
   for (const CTextRow& row : rows) {
-    if (ImageTagName(row.Text()).empty())
+    if (!GetImageName(row.Text()))
       height += DESCRIPTION_ROW_HEIGHT;
     else if (logo)
       height += LogoRowHeight(logo);
@@ -107,7 +80,7 @@ CRasterImage* LayOutDescription(const std::vector<CTextRow>& rows, CRasterImage*
 
   int y = 0;
   for (const CTextRow& row : rows) {
-    if (!ImageTagName(row.Text()).empty()) {
+    if (GetImageName(row.Text())) {
       if (!logo) continue;
       // A logo wider or taller than its place is cut at the picture's edge.
       const LONG right = logo->GetLogicalWidth() < DESCRIPTION_WIDTH ? logo->GetLogicalWidth() : DESCRIPTION_WIDTH;

@@ -34,9 +34,6 @@ constexpr int DESCRIPTION_TEXT_WIDTH = 180;
 // a multiple of 13 plus one. Everything drawn is clipped to the picture.
 // Null when the picture cannot be made.
 CRasterImage* LayOutDescription(const std::vector<CTextRow>& rows, CRasterImage* logo);
-// The image name of a row written as "<img src = 'Name'>" (only the shape
-// is checked, as the help pages read it), or empty for a text row.
-std::string ImageTagName(const std::string& row);
 void DeleteDescription(CRasterImage* picture);
 
 class CTournamentInfoScreen : public CScreen {

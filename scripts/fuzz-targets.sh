@@ -11,6 +11,7 @@ fuzz_targets=(
   "registry|tests/fuzz/corpus/registry tests/fuzz/regressions/registry|tests/fuzz/regressions/registry"
   "windowsocket|tests/fuzz/corpus/windowsocket tests/fuzz/regressions/windowsocket|tests/fuzz/regressions/windowsocket"
   "tournament|tests/online/client/regressions|tests/online/client/regressions"
+  "markup|tests/fuzz/corpus/markup tests/fuzz/regressions/markup|tests/fuzz/regressions/markup"
   "toplist|tests/fuzz/corpus/toplist tests/online/regressions/toplist|tests/online/regressions/toplist"
 )
 

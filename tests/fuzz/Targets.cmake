@@ -2,7 +2,7 @@
 # sources it reads (the server library shows only its COM exports) and the
 # libraries it links. The fuzz build makes fuzz_<name>; the unit tests
 # replay every seed and kept crash input through the same code.
-set(KOLVA_FUZZ_TARGETS packed skin imagekit settings reply tagdict wave registry windowsocket)
+set(KOLVA_FUZZ_TARGETS packed skin imagekit settings reply tagdict wave registry windowsocket markup)
 
 set(kolva_fuzz_libs_packed framework platform)
 set(kolva_fuzz_libs_skin framework platform)
@@ -13,6 +13,7 @@ set(kolva_fuzz_libs_tagdict netrelay_interface platform)
 set(kolva_fuzz_libs_wave platform)
 set(kolva_fuzz_libs_registry game framework netrelay_interface platform)
 set(kolva_fuzz_libs_windowsocket platform)
+set(kolva_fuzz_libs_markup framework platform)
 
 set(kolva_fuzz_srcs_reply netrelay/NodeParam.cpp netrelay/wire/PackageParser.cpp netrelay/wire/ReplyFrame.cpp)
 set(kolva_fuzz_srcs_tagdict netrelay/TagDictionary.cpp)

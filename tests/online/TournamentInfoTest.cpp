@@ -78,23 +78,6 @@ TEST(DescriptionLayoutTest, RowsAndTheLogoGiveThePictureHeight) {
   }
 }
 
-TEST(DescriptionLayoutTest, ImageRowsAreToldByTheirTag) {
-  struct Case {
-    const char* row;
-    const char* name;
-  } const cases[] = {
-      {"<img src = 'Logo'>", "Logo"},
-      {"<img alt = 'x'>", "x"},
-      {"<img src = 'Logo'", "Logo"},
-      {"  <img src = 'Logo'>", ""},
-      {"Logo", ""},
-      {"", ""},
-      {"<img src", ""},
-      {"<", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ImageTagName(c.row), c.name) << c.row;
-}
-
 class TournamentInfoTest : public OnlineScreenTest {
  protected:
   void TearDown() override {

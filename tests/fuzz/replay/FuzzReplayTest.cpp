@@ -21,6 +21,7 @@ KOLVA_FUZZ_TARGET(tagdict)
 KOLVA_FUZZ_TARGET(wave)
 KOLVA_FUZZ_TARGET(registry)
 KOLVA_FUZZ_TARGET(windowsocket)
+KOLVA_FUZZ_TARGET(markup)
 
 namespace {
 
@@ -33,6 +34,7 @@ const Target kTargets[] = {
     {"packed", FuzzReplay_packed},     {"skin", FuzzReplay_skin},         {"imagekit", FuzzReplay_imagekit},
     {"settings", FuzzReplay_settings}, {"reply", FuzzReplay_reply},       {"tagdict", FuzzReplay_tagdict},
     {"wave", FuzzReplay_wave},         {"registry", FuzzReplay_registry}, {"windowsocket", FuzzReplay_windowsocket},
+    {"markup", FuzzReplay_markup},
 };
 
 class FuzzReplay : public ::testing::TestWithParam<Target> {};
