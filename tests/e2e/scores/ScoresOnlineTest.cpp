@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Drive.h"
 #include "Golden.h"
-#include "tests/scoreservice/ScoreGame.h"
-#include "tests/scoreservice/ScoreService.h"
+#include "ServiceDevice.h"
 
 namespace {
 
@@ -21,38 +19,15 @@ const char* const kToOnlinePage = "wait 2000\ntap 36 292\nwait 500\ntap 43 48\nw
 const char* const kListSwitch = "tap 42 91\nwait 100\n";
 const char* const kConnect = "tap 120 193\n";
 
-class ScoresOnlineTest : public ::testing::Test {
+class ScoresOnlineTest : public ServiceDeviceTest {
  protected:
   void SetUp() override {
-    device_ = FreshFolder("scores-device");
-    state_ = FreshFolder("scores-service");
+    ServiceDeviceTest::SetUp();
     std::ofstream(state_ + "/scores.txt") << "0_0\tanna\t900\n0_0\tbert\t700\n1_0\tcara\t300\n0_7\tanna\t400\n";
     std::ofstream(state_ + "/tournaments.txt") << "7\tSpring Cup\t2 days\t1 week\t1500\tSingle\t100\tA cup\tPlay\n"
                                                << "9\tAutumn Cup\t3 days\t1 week\t900\tSingle\t50\tA bowl\tWin\n";
-    game_ = std::make_shared<scoreservice::CScoreGame>(state_);
-    service_.SetPackageHandler([game = game_](const std::string& inner) { return game->Answer(inner); });
-    service_.SetDownloadFolder(game_->LogoFolder());
-    ASSERT_TRUE(service_.Start());
-    const std::string install = std::string("'") + KOLVA_INSTALL + "' install --device '" + device_ +
-                                "' --service 127.0.0.1:" + std::to_string(service_.Port()) + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(install.c_str()), 0);
+    ReloadGame();
   }
-  void TearDown() override {
-    service_.Stop();
-    std::filesystem::remove_all(device_);
-    std::filesystem::remove_all(state_);
-    std::filesystem::remove(device_ + ".script");
-  }
-  std::vector<std::string> Packages() const {
-    std::vector<std::string> out;
-    for (const scoreservice::Request& r : service_.Requests())
-      if (r.tag == 44) out.push_back(r.inner);
-    return out;
-  }
-
-  std::string device_, state_;
-  std::shared_ptr<scoreservice::CScoreGame> game_;
-  scoreservice::CScoreService service_;
 };
 
 TEST_F(ScoresOnlineTest, ConnectShowsTheChampionshipListOfTheLevel) {
@@ -113,8 +88,7 @@ TEST_F(ScoresOnlineTest, TheTournamentsOpenTheirNamesAndStandings) {
 
 TEST_F(ScoresOnlineTest, WithoutActiveTournamentsTheNamesScreenSaysSo) {
   std::filesystem::remove(state_ + "/tournaments.txt");
-  game_ = std::make_shared<scoreservice::CScoreGame>(state_);
-  service_.SetPackageHandler([game = game_](const std::string& inner) { return game->Answer(inner); });
+  ReloadGame();
   const std::string shot = device_ + "-none.png";
   const DriveRun run = Drive(device_, std::string(kToOnlinePage) + kConnect + "settle 20000\nwait 500\nshot " + shot +
                                           "\ntap 181 301\nwait 500\nquit\n");
