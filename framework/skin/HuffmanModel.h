@@ -15,19 +15,20 @@ class CHuffmanModel {
   static constexpr int kNodes = 2 * kSymbols - 1;
   static constexpr uint32_t kRebuildWeight = 0x8000;
 
-  // Eight bytes, so that the whole tree sits in a few cache lines. Weights
-  // stay at or below kRebuildWeight, indices below kNodes.
+  // Four bytes, so that the whole tree sits in a few cache lines. An inner
+  // node's children are at child and child + 1. A leaf's child is its
+  // symbol's link (at or above kNodes): the slot that holds the leaf's index,
+  // followed by a spare one, so that a swap repoints what hangs below either
+  // kind of node with the same two stores and no branch.
   struct Node {
     uint16_t weight;
-    int16_t parent;
-    int16_t child;   // inner node: children at child and child + 1; leaf: its symbol
-    int16_t isLeaf;
+    int16_t child;
   };
 
   CHuffmanModel();
   virtual ~CHuffmanModel() {}
 
-  bool HasSymbol(int symbol) const { return leaf_[symbol] != -1; }
+  bool HasSymbol(int symbol) const { return up_[LinkOf(symbol)] != -1; }
   // Room for another byte: false only once every byte is in the tree.
   bool HasRoom() const { return nextFree_ + 2 <= kNodes; }
 
@@ -39,17 +40,10 @@ class CHuffmanModel {
     if (nodes_[0].weight == kRebuildWeight) {
       Rebuild();
     }
-    int node = leaf_[symbol];
-    while (node != 0) {
-      const uint16_t w = ++nodes_[node].weight;
-      const int k = FirstLighter(node, w);
-      if (k != node) {
-        Swap(k, node);
-        node = k;
-      }
-      node = nodes_[node].parent;
+    for (int node = LeafOf(symbol); node != 0; node = up_[node]) {
+      node = Raise(node);
     }
-    ++nodes_[0].weight;  // the root has nothing before it to pass
+    RaiseRoot();
   }
 
   // The same as Update(symbol), for a symbol already in the tree whose leaf
@@ -62,102 +56,81 @@ class CHuffmanModel {
       Update(symbol);
       return;
     }
-    int level = depth - 1;
-    int node = path[level];
-    while (level > 0) {
-      const uint16_t w = ++nodes_[node].weight;
-      const int k = FirstLighter(node, w);
+    for (int level = depth - 1; level > 0; --level) {
+      const int node = path[level];
+      const int k = Raise(node);
       if (k != node) {
-        Swap(k, node);
-        // The tree above has changed: on by the parent fields.
-        node = nodes_[k].parent;
-        while (node != 0) {
-          const uint16_t v = ++nodes_[node].weight;
-          const int m = FirstLighter(node, v);
-          if (m != node) {
-            Swap(m, node);
-            node = m;
-          }
-          node = nodes_[node].parent;
+        // The tree above has changed: on by the parent links.
+        for (int above = up_[k]; above != 0; above = up_[above]) {
+          above = Raise(above);
         }
-        ++nodes_[0].weight;
-        return;
+        break;
       }
-      node = path[--level];
     }
-    ++nodes_[0].weight;  // the root has nothing before it to pass
+    RaiseRoot();
   }
 
   const Node* Nodes() const { return nodes_; }
-  int LeafOf(int symbol) const { return leaf_[symbol]; }
+  static bool IsLeafChild(int child) { return child >= kNodes; }
+  static int SymbolOfChild(int child) { return (child - kNodes) >> 1; }
+  bool IsLeaf(int node) const { return IsLeafChild(nodes_[node].child); }
+  // An inner node's first child, or a leaf's symbol.
+  int ChildOrSymbol(int node) const {
+    const int child = nodes_[node].child;
+    return IsLeafChild(child) ? SymbolOfChild(child) : child;
+  }
+  int Parent(int node) const { return up_[node]; }
+  int LeafOf(int symbol) const { return up_[LinkOf(symbol)]; }
   int NextFree() const { return nextFree_; }
 
  private:
-  // The lowest index k <= node with nodes k .. node - 1 all lighter than w:
-  // where a node just raised to w moves. Mostly node itself; otherwise, as
-  // weights never increase with the index, the first node lighter than w,
-  // found by halving instead of stepping over a long run of equal weights.
-  // Never asked for the root (node > 0), which stays in place.
-  int FirstLighter(int node, uint16_t w) const {
-    if (nodes_[node - 1].weight >= w) {
-      return node;
+  static int LinkOf(int symbol) { return kNodes + 2 * symbol; }
+
+  // Adds one to the weight of node (not the root) and returns where it then
+  // stands. Weights never increase with the index, so nodes of one weight
+  // form a run; the node first swaps with the run's first node, its leader,
+  // which puts it before every node it now outweighs. leader_[w] is the
+  // first index of weight w, kept for every weight that some node has.
+  int Raise(int node) {
+    const uint16_t w = nodes_[node].weight;
+    const int k = leader_[w];
+    if (k != node) {
+      Swap(k, node);
     }
-    if (node == 1 || nodes_[node - 2].weight >= w) {
-      return node - 1;
-    }
-    // Runs of equal weights are mostly short: gallop back from node - 2 to
-    // bound the run, then halve only that span, without branches, which
-    // would guess wrong half of the time. Invariant: nodes_[high] is
-    // lighter than w, nodes_[high - step]... are not known yet.
-    int high = node - 2;  // lighter than w
-    int step = 2;
-    int low;
-    for (;;) {
-      if (high < step) {
-        low = 0;
-        break;
-      }
-      if (nodes_[high - step].weight >= w) {
-        low = high - step + 1;
-        break;
-      }
-      high -= step;
-      step *= 2;
-    }
-    // The answer lies in [low, high]: the first index there lighter than w.
-    int n = high - low + 1;
-    while (n > 1) {
-      const int half = n / 2;
-      low = nodes_[low + half - 1].weight >= w ? low + half : low;
-      n -= half;
-    }
-    return low;
+    nodes_[k].weight = static_cast<uint16_t>(w + 1);
+    leader_[w] = static_cast<int16_t>(k + 1);  // the run of w now starts after it
+    // It starts a run of w + 1 unless the node before has that weight too;
+    // chosen without a branch, which would guess wrong often.
+    const int16_t ahead = leader_[w + 1];
+    leader_[w + 1] = nodes_[k - 1].weight != w + 1 ? static_cast<int16_t>(k) : ahead;
+    return k;
+  }
+  // The root comes first in every order and never moves.
+  void RaiseRoot() {
+    const uint16_t w = nodes_[0].weight++;
+    leader_[w] = 1;
+    leader_[w + 1] = 0;
   }
 
-  // Inline: about one swap per symbol, so the call itself showed in profiles.
+  // Exchanges two nodes' contents but not their parents (which belong to
+  // the places), after repointing what hangs below each to the other place.
   void Swap(int i, int j) {
-    // Repoint what hangs below each node first, then exchange all but parents.
-    if (nodes_[i].isLeaf) {
-      leaf_[nodes_[i].child] = static_cast<int16_t>(j);
-    } else {
-      nodes_[nodes_[i].child].parent = static_cast<int16_t>(j);
-      nodes_[nodes_[i].child + 1].parent = static_cast<int16_t>(j);
-    }
-    if (nodes_[j].isLeaf) {
-      leaf_[nodes_[j].child] = static_cast<int16_t>(i);
-    } else {
-      nodes_[nodes_[j].child].parent = static_cast<int16_t>(i);
-      nodes_[nodes_[j].child + 1].parent = static_cast<int16_t>(i);
-    }
-    Node t = nodes_[i];
+    const int ci = nodes_[i].child;
+    const int cj = nodes_[j].child;
+    up_[ci] = up_[ci + 1] = static_cast<int16_t>(j);
+    up_[cj] = up_[cj + 1] = static_cast<int16_t>(i);
+    const Node t = nodes_[i];
     nodes_[i] = nodes_[j];
-    nodes_[i].parent = t.parent;
-    t.parent = nodes_[j].parent;
     nodes_[j] = t;
   }
   void Rebuild();
 
   Node nodes_[kNodes];
-  int16_t leaf_[kSymbols];
+  // The parent of each node (-1 for the root), then for each symbol its
+  // leaf (-1 while absent) and a spare slot.
+  int16_t up_[kNodes + 2 * kSymbols];
+  // Entries above the root's weight are never read; each is written when
+  // the root first reaches it.
+  int16_t leader_[kRebuildWeight + 2];
   int nextFree_;
 };

@@ -45,6 +45,15 @@ class BitReader {
     return true;
   }
 
+  // The bits held, least significant first, and how many; Take drops n of them.
+  uint64_t Word() const { return bits_; }
+  int Count() const { return count_; }
+  void Take(int n) {
+    bits_ = n < 64 ? bits_ >> n : 0;
+    count_ -= n;
+  }
+  void Fill() { Refill(); }
+
   bool Byte(int* value) {
     if (count_ < 8) {
       Refill();
@@ -60,6 +69,15 @@ class BitReader {
 
  private:
   bool Refill() {
+    if (end_ - p_ >= 8) {
+      // A whole word at once: no branch per byte.
+      uint64_t word;
+      memcpy(&word, p_, 8);
+      bits_ |= word << count_;
+      p_ += (63 - count_) >> 3;
+      count_ |= 56;
+      return true;
+    }
     while (count_ <= 56 && p_ < end_) {
       bits_ |= static_cast<uint64_t>(*p_++) << count_;
       count_ += 8;
@@ -85,22 +103,36 @@ PackedError DecodeHuffman(const BYTE* in, size_t inSize, BYTE* out, size_t capac
   PackedError result = PACKED_OK;
   int16_t path[CHuffmanModel::kNodes];
   for (;;) {
+    // The walk takes its bits from registers; the reader is refilled before
+    // each symbol and only a walk deeper than what it holds asks again.
+    bits.Fill();
+    uint64_t word = bits.Word();
+    int left = bits.Count();
     int node = 0;
     int depth = 0;
-    while (!nodes[node].isLeaf) {
-      int bit;
-      if (!bits.Bit(&bit)) {
-        result = PACKED_ERROR_BITS_EXHAUSTED;
-        break;
+    int child;
+    while (!CHuffmanModel::IsLeafChild(child = nodes[node].child)) {
+      if (left == 0) {
+        bits.Take(bits.Count());
+        bits.Fill();
+        word = bits.Word();
+        left = bits.Count();
+        if (left == 0) {
+          result = PACKED_ERROR_BITS_EXHAUSTED;
+          break;
+        }
       }
       path[depth++] = static_cast<int16_t>(node);
-      node = nodes[node].child + bit;
+      node = child + static_cast<int>(word & 1);
+      word >>= 1;
+      --left;
     }
-    path[depth++] = static_cast<int16_t>(node);
     if (result != PACKED_OK) {
       break;
     }
-    int symbol = nodes[node].child;
+    bits.Take(bits.Count() - left);
+    path[depth++] = static_cast<int16_t>(node);
+    int symbol = CHuffmanModel::SymbolOfChild(child);
     if (symbol == CHuffmanModel::kEnd) {
       break;
     }

@@ -314,7 +314,7 @@ TEST(PackedBufferRoundTrip, ModelEvolvesLikeTheFormatsModel) {
       } else {
         int16_t path[CHuffmanModel::kNodes];
         int depth = 0;
-        for (int n = model.LeafOf(c); n != -1; n = model.Nodes()[n].parent) path[depth++] = static_cast<int16_t>(n);
+        for (int n = model.LeafOf(c); n != -1; n = model.Parent(n)) path[depth++] = static_cast<int16_t>(n);
         std::reverse(path, path + depth);
         model.UpdateAlong(c, path, depth);
       }
@@ -322,13 +322,12 @@ TEST(PackedBufferRoundTrip, ModelEvolvesLikeTheFormatsModel) {
       if (i % 101 == 0 || i > 119000) {
         ASSERT_EQ(model.NextFree(), reference.nextFree);
         for (int n = 0; n < reference.nextFree; ++n) {
-          const auto& a = model.Nodes()[n];
           const auto& b = reference.nodes[n];
-          ASSERT_EQ(a.weight, b.weight) << "phase " << phase << " step " << i << " node " << n;
-          ASSERT_EQ(a.isLeaf != 0, b.isLeaf != 0) << "phase " << phase << " step " << i << " node " << n;
-          ASSERT_EQ(a.child, b.child) << "phase " << phase << " step " << i << " node " << n;
+          ASSERT_EQ(model.Nodes()[n].weight, b.weight) << "phase " << phase << " step " << i << " node " << n;
+          ASSERT_EQ(model.IsLeaf(n), b.isLeaf != 0) << "phase " << phase << " step " << i << " node " << n;
+          ASSERT_EQ(model.ChildOrSymbol(n), b.child) << "phase " << phase << " step " << i << " node " << n;
           if (n > 0) {
-            ASSERT_EQ(a.parent, b.parent) << "phase " << phase << " step " << i << " node " << n;
+            ASSERT_EQ(model.Parent(n), b.parent) << "phase " << phase << " step " << i << " node " << n;
           }
         }
       }
@@ -368,8 +367,8 @@ Bytes DoubleEscape() {
   auto putCode = [&](int symbol) {
     int path[CHuffmanModel::kNodes];
     int depth = 0;
-    for (int n = model.LeafOf(symbol); n != 0; n = model.Nodes()[n].parent) {
-      path[depth++] = n == model.Nodes()[model.Nodes()[n].parent].child + 1;
+    for (int n = model.LeafOf(symbol); n != 0; n = model.Parent(n)) {
+      path[depth++] = n == model.Nodes()[model.Parent(n)].child + 1;
     }
     while (depth) put(path[--depth], 1);
   };
