@@ -94,16 +94,24 @@ class CHuffmanModel {
   int Raise(int node) {
     const uint16_t w = nodes_[node].weight;
     const int k = leader_[w];
-    if (k != node) {
-      Swap(k, node);
+    if (k == node) {
+      // Mostly so: what follows then waits only on the branch, not on the
+      // leader's load.
+      Raised(node, w);
+      return node;
     }
+    Swap(k, node);
+    Raised(k, w);
+    return k;
+  }
+  // Node k, the first of the run of weight w, goes up to w + 1.
+  void Raised(int k, uint16_t w) {
     nodes_[k].weight = static_cast<uint16_t>(w + 1);
     leader_[w] = static_cast<int16_t>(k + 1);  // the run of w now starts after it
     // It starts a run of w + 1 unless the node before has that weight too;
     // chosen without a branch, which would guess wrong often.
     const int16_t ahead = leader_[w + 1];
     leader_[w + 1] = nodes_[k - 1].weight != w + 1 ? static_cast<int16_t>(k) : ahead;
-    return k;
   }
   // The root comes first in every order and never moves.
   void RaiseRoot() {
