@@ -151,6 +151,26 @@ TEST(PackedBufferVectors, Crc32OfKnownTexts) {
   EXPECT_EQ(Crc32(reinterpret_cast<const BYTE*>(text), 9), 0xCBF43926u);
 }
 
+TEST(PackedBufferVectors, Crc32OfLongDataMatchesTheBitwiseDefinition) {
+  // Long data takes a folding path, whose tail and start need not be aligned.
+  auto bitwise = [](const BYTE* p, size_t n) {
+    DWORD c = 0xFFFFFFFFu;
+    while (n--) {
+      c ^= *p++;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+    }
+    return ~c;
+  };
+  srand(17);
+  Bytes b(1200);
+  for (BYTE& x : b) x = static_cast<BYTE>(rand());
+  for (size_t offset : {0, 1, 7}) {
+    for (size_t n : {63, 64, 65, 79, 80, 127, 128, 129, 1000, 1193}) {
+      EXPECT_EQ(Crc32(b.data() + offset, n), bitwise(b.data() + offset, n)) << "offset " << offset << " size " << n;
+    }
+  }
+}
+
 // Kinds of input that each stress a stage: noise (no runs, escapes for every
 // byte), flat art (one long run), periodic patterns, enough symbols to rebuild
 // the Huffman tree many times, and several blocks.
