@@ -164,8 +164,38 @@ PackedError DecodeHuffman(const BYTE* in, size_t inSize, BYTE* out, size_t capac
   return result;
 }
 
-// Run-length stage from in (the Huffman output) into out, exactly total bytes.
+// The move-to-front table of the byte values. Block-sorted art gives mostly
+// index 0, the byte in front; other small indices are shifted by hand.
+class MoveToFront {
+ public:
+  MoveToFront() {
+    for (int i = 0; i < 256; ++i) {
+      table_[i] = static_cast<BYTE>(i);
+    }
+  }
+  BYTE Front() const { return table_[0]; }
+  // The byte at index k (not 0), which moves to the front.
+  BYTE Take(BYTE k) {
+    const BYTE v = table_[k];
+    if (k < 16) {
+      for (int j = k; j > 0; --j) {
+        table_[j] = table_[j - 1];
+      }
+    } else {
+      memmove(table_ + 1, table_, k);
+    }
+    table_[0] = v;
+    return v;
+  }
+
+ private:
+  BYTE table_[256];
+};
+
+// Run-length and move-to-front stages at once, from in (the Huffman output)
+// into out, exactly total bytes: a run of index 0 is a run of the front byte.
 PackedError DecodeRunLength(const BYTE* in, size_t inSize, BYTE* out, size_t total) {
+  MoveToFront table;
   size_t pos = 4;
   size_t n = 0;
   while (n < total) {
@@ -181,7 +211,14 @@ PackedError DecodeRunLength(const BYTE* in, size_t inSize, BYTE* out, size_t tot
       if (run > total - n) {
         return PACKED_ERROR_RUN_OVERFLOW;
       }
-      memset(out + n, in[pos++], run);
+      const BYTE k = in[pos++];
+      if (k == 0) {
+        memset(out + n, table.Front(), run);
+      } else {
+        for (size_t i = 0; i < run; ++i) {
+          out[n + i] = table.Take(k);
+        }
+      }
       n += run;
     } else {
       const size_t literal = c & 0x7F;
@@ -191,7 +228,10 @@ PackedError DecodeRunLength(const BYTE* in, size_t inSize, BYTE* out, size_t tot
       if (literal > inSize - pos) {
         return PACKED_ERROR_RUN_TRUNCATED;
       }
-      memcpy(out + n, in + pos, literal);
+      for (size_t i = 0; i < literal; ++i) {
+        const BYTE k = in[pos + i];
+        out[n + i] = k == 0 ? table.Front() : table.Take(k);
+      }
       pos += literal;
       n += literal;
     }
@@ -199,45 +239,11 @@ PackedError DecodeRunLength(const BYTE* in, size_t inSize, BYTE* out, size_t tot
   return pos == inSize ? PACKED_OK : PACKED_ERROR_RUN_TRAILING;
 }
 
+// The move-to-front stage on its own, in place, for streams without runs.
 void InverseMoveToFront(BYTE* p, size_t n) {
-  BYTE table[256];
-  for (int i = 0; i < 256; ++i) {
-    table[i] = static_cast<BYTE>(i);
-  }
-  // Block-sorted art gives mostly index 0, the byte in front, kept in a
-  // register; other small indices are shifted by hand.
-  BYTE front = 0;
+  MoveToFront table;
   for (size_t i = 0; i < n; ++i) {
-    const BYTE k = p[i];
-    if (k == 0) {
-      // Runs of index 0 become runs of the front byte, eight at a time.
-      uint64_t word;
-      while (i + 8 <= n && (memcpy(&word, p + i, 8), word == 0)) {
-        memset(p + i, front, 8);
-        i += 8;
-      }
-      if (i < n && p[i] == 0) {
-        p[i] = front;
-        continue;
-      }
-      if (i >= n) {
-        break;
-      }
-      --i;  // the byte at i + 1 is not 0: take it on the next turn
-      continue;
-    }
-    const BYTE v = table[k];
-    if (k < 16) {
-      for (int j = k; j > 1; --j) {
-        table[j] = table[j - 1];
-      }
-    } else {
-      memmove(table + 2, table + 1, k - 1);
-    }
-    table[1] = front;
-    table[0] = v;
-    front = v;
-    p[i] = v;
+    p[i] = p[i] == 0 ? table.Front() : table.Take(p[i]);
   }
 }
 
@@ -432,9 +438,8 @@ PackedError Unpack(const BYTE* packedData, DWORD length, BYTE** result, DWORD* r
       return PACKED_ERROR_HUFFMAN_SHORT;
     }
     sorted.p = huff.Release();
+    InverseMoveToFront(sorted.p, total);
   }
-
-  InverseMoveToFront(sorted.p, total);
 
   Block out;
   if (!out.Allocate(total)) {
