@@ -4,7 +4,7 @@
 
 CHuffmanModel::CHuffmanModel() {
   memset(nodes_, 0, sizeof(nodes_));
-  for (int16_t& u : up_) {
+  for (int32_t& u : up_) {
     u = -1;
   }
   nodes_[0] = {2, 1};
@@ -25,13 +25,13 @@ void CHuffmanModel::AddSymbol(int symbol) {
   const int zero = nextFree_ + 1;
   nextFree_ += 2;
   nodes_[added] = nodes_[lightest];
-  up_[added] = static_cast<int16_t>(lightest);
-  up_[nodes_[added].child] = static_cast<int16_t>(added);
+  up_[added] = lightest;
+  up_[nodes_[added].child] = added;
   nodes_[lightest].child = static_cast<int16_t>(added);
   nodes_[zero] = {0, static_cast<int16_t>(LinkOf(symbol))};
-  up_[zero] = static_cast<int16_t>(lightest);
-  up_[LinkOf(symbol)] = static_cast<int16_t>(zero);
-  leader_[0] = static_cast<int16_t>(zero);  // the added node joins the run of the lightest
+  up_[zero] = lightest;
+  up_[LinkOf(symbol)] = zero;
+  leader_[0] = zero;  // the added node joins the run of the lightest
 }
 
 void CHuffmanModel::Rebuild() {
@@ -58,11 +58,11 @@ void CHuffmanModel::Rebuild() {
   // Parents and leaves from the new children; leaders from the new weights.
   for (int i = nextFree_ - 1; i >= 0; --i) {
     const int child = nodes_[i].child;
-    up_[child] = static_cast<int16_t>(i);
+    up_[child] = i;
     if (!IsLeafChild(child)) {
-      up_[child + 1] = static_cast<int16_t>(i);
+      up_[child + 1] = i;
     }
-    leader_[nodes_[i].weight] = static_cast<int16_t>(i);
+    leader_[nodes_[i].weight] = i;
   }
   up_[0] = -1;
 }

@@ -51,7 +51,7 @@ class CHuffmanModel {
   // (path[0] is the root). Until a swap changes the tree above it, each
   // node's parent is the one before it on the path, which saves a load per
   // level.
-  void UpdateAlong(int symbol, const int16_t* path, int depth) {
+  void UpdateAlong(int symbol, const int* path, int depth) {
     if (nodes_[0].weight == kRebuildWeight) {
       Update(symbol);
       return;
@@ -107,11 +107,11 @@ class CHuffmanModel {
   // Node k, the first of the run of weight w, goes up to w + 1.
   void Raised(int k, uint16_t w) {
     nodes_[k].weight = static_cast<uint16_t>(w + 1);
-    leader_[w] = static_cast<int16_t>(k + 1);  // the run of w now starts after it
+    leader_[w] = k + 1;  // the run of w now starts after it
     // It starts a run of w + 1 unless the node before has that weight too;
     // chosen without a branch, which would guess wrong often.
-    const int16_t ahead = leader_[w + 1];
-    leader_[w + 1] = nodes_[k - 1].weight != w + 1 ? static_cast<int16_t>(k) : ahead;
+    const int32_t ahead = leader_[w + 1];
+    leader_[w + 1] = nodes_[k - 1].weight != w + 1 ? k : ahead;
   }
   // The root comes first in every order and never moves.
   void RaiseRoot() {
@@ -125,8 +125,8 @@ class CHuffmanModel {
   void Swap(int i, int j) {
     const int ci = nodes_[i].child;
     const int cj = nodes_[j].child;
-    up_[ci] = up_[ci + 1] = static_cast<int16_t>(j);
-    up_[cj] = up_[cj + 1] = static_cast<int16_t>(i);
+    up_[ci] = up_[ci + 1] = j;
+    up_[cj] = up_[cj + 1] = i;
     const Node t = nodes_[i];
     nodes_[i] = nodes_[j];
     nodes_[j] = t;
@@ -135,10 +135,11 @@ class CHuffmanModel {
 
   Node nodes_[kNodes];
   // The parent of each node (-1 for the root), then for each symbol its
-  // leaf (-1 while absent) and a spare slot.
-  int16_t up_[kNodes + 2 * kSymbols];
+  // leaf (-1 while absent) and a spare slot. Full-width entries, like the
+  // leaders, save a widening step on each of the many loads.
+  int32_t up_[kNodes + 2 * kSymbols];
   // Entries above the root's weight are never read; each is written when
   // the root first reaches it.
-  int16_t leader_[kRebuildWeight + 2];
+  int32_t leader_[kRebuildWeight + 2];
   int nextFree_;
 };

@@ -101,7 +101,7 @@ PackedError DecodeHuffman(const BYTE* in, size_t inSize, BYTE* out, size_t capac
   const CHuffmanModel::Node* nodes = model->Nodes();
   size_t n = 0;
   PackedError result = PACKED_OK;
-  int16_t path[CHuffmanModel::kNodes];
+  int path[CHuffmanModel::kNodes];
   for (;;) {
     // The walk takes its bits from registers; the reader is refilled before
     // each symbol and only a walk deeper than what it holds asks again.
@@ -122,7 +122,7 @@ PackedError DecodeHuffman(const BYTE* in, size_t inSize, BYTE* out, size_t capac
           break;
         }
       }
-      path[depth++] = static_cast<int16_t>(node);
+      path[depth++] = node;
       node = child + static_cast<int>(word & 1);
       word >>= 1;
       --left;
@@ -131,7 +131,7 @@ PackedError DecodeHuffman(const BYTE* in, size_t inSize, BYTE* out, size_t capac
       break;
     }
     bits.Take(bits.Count() - left);
-    path[depth++] = static_cast<int16_t>(node);
+    path[depth++] = node;
     int symbol = CHuffmanModel::SymbolOfChild(child);
     if (symbol == CHuffmanModel::kEnd) {
       break;

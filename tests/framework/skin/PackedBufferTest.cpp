@@ -332,9 +332,9 @@ TEST(PackedBufferRoundTrip, ModelEvolvesLikeTheFormatsModel) {
         reference.Add(c);
         model.Update(c);
       } else {
-        int16_t path[CHuffmanModel::kNodes];
+        int path[CHuffmanModel::kNodes];
         int depth = 0;
-        for (int n = model.LeafOf(c); n != -1; n = model.Parent(n)) path[depth++] = static_cast<int16_t>(n);
+        for (int n = model.LeafOf(c); n != -1; n = model.Parent(n)) path[depth++] = n;
         std::reverse(path, path + depth);
         model.UpdateAlong(c, path, depth);
       }
