@@ -8,8 +8,8 @@ CHuffmanModel::CHuffmanModel() {
     u = -1;
   }
   nodes_[0] = {2, 1};
-  nodes_[1] = {1, static_cast<int16_t>(LinkOf(kEnd))};
-  nodes_[2] = {1, static_cast<int16_t>(LinkOf(kEscape))};
+  nodes_[1] = {1, LinkOf(kEnd)};
+  nodes_[2] = {1, LinkOf(kEscape)};
   up_[1] = up_[2] = 0;
   up_[LinkOf(kEnd)] = 1;
   up_[LinkOf(kEscape)] = 2;
@@ -27,8 +27,8 @@ void CHuffmanModel::AddSymbol(int symbol) {
   nodes_[added] = nodes_[lightest];
   up_[added] = lightest;
   up_[nodes_[added].child] = added;
-  nodes_[lightest].child = static_cast<int16_t>(added);
-  nodes_[zero] = {0, static_cast<int16_t>(LinkOf(symbol))};
+  nodes_[lightest].child = added;
+  nodes_[zero] = {0, LinkOf(symbol)};
   up_[zero] = lightest;
   up_[LinkOf(symbol)] = zero;
   leader_[0] = zero;  // the added node joins the run of the lightest
@@ -40,20 +40,20 @@ void CHuffmanModel::Rebuild() {
   for (int i = j; i >= 0; --i) {
     if (IsLeaf(i)) {
       nodes_[j] = nodes_[i];
-      nodes_[j].weight = static_cast<uint16_t>((nodes_[j].weight + 1) / 2);
+      nodes_[j].weight = (nodes_[j].weight + 1) / 2;
       --j;
     }
   }
   // ...then inner nodes from the bottom pairs up, each slid into weight order.
   for (int i = nextFree_ - 2; j >= 0; i -= 2, --j) {
-    const uint16_t w = static_cast<uint16_t>(nodes_[i].weight + nodes_[i + 1].weight);
+    const uint32_t w = nodes_[i].weight + nodes_[i + 1].weight;
     int k = j + 1;
     while (k < nextFree_ && w < nodes_[k].weight) {
       ++k;
     }
     --k;
     memmove(&nodes_[j], &nodes_[j + 1], sizeof(Node) * (k - j));
-    nodes_[k] = {w, static_cast<int16_t>(i)};
+    nodes_[k] = {w, i};
   }
   // Parents and leaves from the new children; leaders from the new weights.
   for (int i = nextFree_ - 1; i >= 0; --i) {

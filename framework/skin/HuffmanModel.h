@@ -15,14 +15,14 @@ class CHuffmanModel {
   static constexpr int kNodes = 2 * kSymbols - 1;
   static constexpr uint32_t kRebuildWeight = 0x8000;
 
-  // Four bytes, so that the whole tree sits in a few cache lines. An inner
+  // Full-width fields: the tree still fits in a few kilobytes. An inner
   // node's children are at child and child + 1. A leaf's child is its
   // symbol's link (at or above kNodes): the slot that holds the leaf's index,
   // followed by a spare one, so that a swap repoints what hangs below either
   // kind of node with the same two stores and no branch.
   struct Node {
-    uint16_t weight;
-    int16_t child;
+    uint32_t weight;
+    int32_t child;
   };
 
   CHuffmanModel();
@@ -92,7 +92,7 @@ class CHuffmanModel {
   // which puts it before every node it now outweighs. leader_[w] is the
   // first index of weight w, kept for every weight that some node has.
   int Raise(int node) {
-    const uint16_t w = nodes_[node].weight;
+    const uint32_t w = nodes_[node].weight;
     const int k = leader_[w];
     if (k == node) {
       // Mostly so: what follows then waits only on the branch, not on the
@@ -105,8 +105,8 @@ class CHuffmanModel {
     return k;
   }
   // Node k, the first of the run of weight w, goes up to w + 1.
-  void Raised(int k, uint16_t w) {
-    nodes_[k].weight = static_cast<uint16_t>(w + 1);
+  void Raised(int k, uint32_t w) {
+    nodes_[k].weight = w + 1;
     leader_[w] = k + 1;  // the run of w now starts after it
     // It starts a run of w + 1 unless the node before has that weight too;
     // chosen without a branch, which would guess wrong often.
@@ -115,7 +115,7 @@ class CHuffmanModel {
   }
   // The root comes first in every order and never moves.
   void RaiseRoot() {
-    const uint16_t w = nodes_[0].weight++;
+    const uint32_t w = nodes_[0].weight++;
     leader_[w] = 1;
     leader_[w + 1] = 0;
   }
