@@ -303,10 +303,12 @@ PackedError InverseBlockSort(const BYTE* in, size_t inSize, BYTE* out, size_t* p
       ++counts[0][column[i]];
     }
     DWORD start[257];
+    DWORD limit[256];  // where each symbol's slots end
     DWORD sum = 0;
     for (int s = 0; s < 256; ++s) {
       start[s] = sum;
       sum += counts[0][s] + counts[1][s] + counts[2][s] + counts[3][s] - (s == column[last] ? 1 : 0);
+      limit[s] = sum;
     }
     start[256] = sum;
     // next leads forward, from the row of suffix p to that of p + 1; back
@@ -330,17 +332,28 @@ PackedError InverseBlockSort(const BYTE* in, size_t inSize, BYTE* out, size_t* p
       const uint64_t eight = 0x0101010101010101ull * c;
       DWORD slot = start[c];
       DWORD j = i;
-      uint64_t word;
       // Eight rows at a time, four sixteen-bit links per word; kept below
-      // the indices that would carry from one lane into the next.
+      // the indices that would carry from one lane into the next. All eight
+      // are written even where the run ends sooner: the rows after it come
+      // next, and the slots after it, within this symbol's own, later.
       const DWORD wordEnd = end < 65528 ? end : 65528;
-      while (j + 8 <= wordEnd && slot + 8 <= 65528 && (memcpy(&word, column + j, 8), word == eight)) {
+      const DWORD slotEnd = limit[c] < 65528 ? limit[c] : 65528;
+      while (j + 8 <= wordEnd && slot + 8 <= slotEnd) {
         constexpr uint64_t kLanes = 0x0001000100010001ull;
         constexpr uint64_t kSteps = 0x0003000200010000ull;
         const uint64_t rows[2] = {j * kLanes + kSteps, (j + 4) * kLanes + kSteps};
         const uint64_t slots[2] = {slot * kLanes + kSteps, (slot + 4) * kLanes + kSteps};
         memcpy(next + slot, rows, 16);
         memcpy(back + j, slots, 16);
+        uint64_t word;
+        memcpy(&word, column + j, 8);
+        const uint64_t other = word ^ eight;
+        if (other != 0) {
+          const DWORD run = static_cast<DWORD>(std::countr_zero(other)) / 8;
+          j += run;  // the byte at j now differs: the loop below ends at once
+          slot += run;
+          break;
+        }
         j += 8;
         slot += 8;
       }
