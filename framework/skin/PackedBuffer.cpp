@@ -192,9 +192,77 @@ class MoveToFront {
   BYTE table_[256];
 };
 
+// The byte counts of each block's last column, taken from the run-length
+// stage's runs as it writes them, which spares the block sort a counting
+// pass over every byte. Spans arrive in order; the stage's own output tells
+// where each block record and its column begin. On a count the block sort
+// would refuse, counting stops and the block sort counts for itself.
+class ColumnCounts {
+ public:
+  ~ColumnCounts() { free(counts_); }
+  bool Allocate(size_t total) {
+    capacity_ = total / packed::kBlockSize + 1;
+    counts_ = static_cast<DWORD(*)[256]>(calloc(capacity_, sizeof(DWORD[256])));
+    return counts_ != nullptr;
+  }
+  // out[pos, pos + len) now holds len copies of v.
+  void Span(const BYTE* out, size_t pos, size_t len, BYTE v) {
+    if (pos + len <= fastEnd_) {
+      counts_[blocks_ - 1][v] += static_cast<DWORD>(len);
+      return;
+    }
+    SpanAcross(out, pos, len, v);
+  }
+  // The counts of the block records taken whole; null for any later one.
+  const DWORD* Block(size_t b) const { return b + 1 < blocks_ || (b + 1 == blocks_ && done_) ? counts_[b] : nullptr; }
+
+ private:
+  void SpanAcross(const BYTE* out, size_t pos, size_t len, BYTE v) {
+    const size_t end = pos + len;
+    while (pos < end && !stopped_) {
+      if (pos < columnBegin_) {
+        pos = end < columnBegin_ ? end : columnBegin_;  // count field or trailer
+        if (pos < columnBegin_) {
+          break;
+        }
+        // The count field is written: the column follows.
+        const DWORD count = ReadLe32(out + columnBegin_ - 4);
+        if (count == 0 || count > packed::kMaxBlockCount || blocks_ == capacity_) {
+          stopped_ = true;
+          break;
+        }
+        ++blocks_;
+        done_ = false;
+        columnEnd_ = columnBegin_ + count;
+        fastEnd_ = columnEnd_;
+        continue;
+      }
+      // Within the column, up to its end.
+      const size_t stop = end < columnEnd_ ? end : columnEnd_;
+      counts_[blocks_ - 1][v] += static_cast<DWORD>(stop - pos);
+      pos = stop;
+      if (pos == columnEnd_) {
+        done_ = true;
+        fastEnd_ = 0;
+        columnBegin_ = columnEnd_ + 8 + 4;  // first and last, then the next count field
+        columnEnd_ = columnBegin_;
+      }
+    }
+  }
+
+  DWORD (*counts_)[256] = nullptr;
+  size_t capacity_ = 0;
+  size_t blocks_ = 0;  // begun
+  bool done_ = false;  // the last begun one is complete
+  bool stopped_ = false;
+  size_t columnBegin_ = 4;
+  size_t columnEnd_ = 4;
+  size_t fastEnd_ = 0;  // spans ending by here fall in the current column
+};
+
 // Run-length and move-to-front stages at once, from in (the Huffman output)
 // into out, exactly total bytes: a run of index 0 is a run of the front byte.
-PackedError DecodeRunLength(const BYTE* in, size_t inSize, BYTE* out, size_t total) {
+PackedError DecodeRunLength(const BYTE* in, size_t inSize, BYTE* out, size_t total, ColumnCounts* tally) {
   MoveToFront table;
   size_t pos = 4;
   size_t n = 0;
@@ -214,9 +282,11 @@ PackedError DecodeRunLength(const BYTE* in, size_t inSize, BYTE* out, size_t tot
       const BYTE k = in[pos++];
       if (k == 0) {
         memset(out + n, table.Front(), run);
+        tally->Span(out, n, run, table.Front());
       } else {
         for (size_t i = 0; i < run; ++i) {
           out[n + i] = table.Take(k);
+          tally->Span(out, n + i, 1, out[n + i]);
         }
       }
       n += run;
@@ -231,6 +301,7 @@ PackedError DecodeRunLength(const BYTE* in, size_t inSize, BYTE* out, size_t tot
       for (size_t i = 0; i < literal; ++i) {
         const BYTE k = in[pos + i];
         out[n + i] = k == 0 ? table.Front() : table.Take(k);
+        tally->Span(out, n + i, 1, out[n + i]);
       }
       pos += literal;
       n += literal;
@@ -248,11 +319,12 @@ void InverseMoveToFront(BYTE* p, size_t n) {
 }
 
 // Inverse block sort of every block record in in; out has room for inSize bytes.
-PackedError InverseBlockSort(const BYTE* in, size_t inSize, BYTE* out, size_t* produced) {
+PackedError InverseBlockSort(const BYTE* in, size_t inSize, const ColumnCounts* tally, BYTE* out, size_t* produced) {
   uint16_t* next = nullptr;
   uint16_t* back = nullptr;
   size_t pos = 0;
   size_t n = 0;
+  size_t block = 0;
   PackedError result = PACKED_OK;
   while (pos < inSize) {
     if (inSize - pos < 4) {
@@ -293,15 +365,21 @@ PackedError InverseBlockSort(const BYTE* in, size_t inSize, BYTE* out, size_t* p
     // Four sets of counters keep equal neighbours from waiting on each other.
     DWORD counts[4][256] = {};
     DWORD i = 0;
-    for (; i + 4 <= count; i += 4) {
-      ++counts[0][column[i]];
-      ++counts[1][column[i + 1]];
-      ++counts[2][column[i + 2]];
-      ++counts[3][column[i + 3]];
+    const DWORD* tallied = tally ? tally->Block(block) : nullptr;
+    if (tallied) {
+      memcpy(counts[0], tallied, sizeof(counts[0]));
+    } else {
+      for (; i + 4 <= count; i += 4) {
+        ++counts[0][column[i]];
+        ++counts[1][column[i + 1]];
+        ++counts[2][column[i + 2]];
+        ++counts[3][column[i + 3]];
+      }
+      for (; i < count; ++i) {
+        ++counts[0][column[i]];
+      }
     }
-    for (; i < count; ++i) {
-      ++counts[0][column[i]];
-    }
+    ++block;
     DWORD start[257];
     DWORD limit[256];  // where each symbol's slots end
     DWORD sum = 0;
@@ -431,6 +509,7 @@ PackedError Unpack(const BYTE* packedData, DWORD length, BYTE** result, DWORD* r
   }
 
   Block sorted;
+  ColumnCounts tally;
   if (runLength) {
     if (huffSize < 4 || ReadLe32(huff.p) != total) {
       return PACKED_ERROR_RUN_LENGTH_HEADER;
@@ -439,10 +518,10 @@ PackedError Unpack(const BYTE* packedData, DWORD length, BYTE** result, DWORD* r
     if (total > static_cast<uint64_t>(huffSize - 4) * (packed::kRunMax / 2)) {
       return PACKED_ERROR_RUN_TRUNCATED;
     }
-    if (!sorted.Allocate(total)) {
+    if (!sorted.Allocate(total) || !tally.Allocate(total)) {
       return PACKED_ERROR_MEMORY;
     }
-    e = DecodeRunLength(huff.p, huffSize, sorted.p, total);
+    e = DecodeRunLength(huff.p, huffSize, sorted.p, total, &tally);
     if (e != PACKED_OK) {
       return e;
     }
@@ -459,7 +538,7 @@ PackedError Unpack(const BYTE* packedData, DWORD length, BYTE** result, DWORD* r
     return PACKED_ERROR_MEMORY;
   }
   size_t outSize = 0;
-  e = InverseBlockSort(sorted.p, total, out.p, &outSize);
+  e = InverseBlockSort(sorted.p, total, runLength ? &tally : nullptr, out.p, &outSize);
   if (e != PACKED_OK) {
     return e;
   }

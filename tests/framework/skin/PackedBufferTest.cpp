@@ -125,6 +125,23 @@ TEST(PackedBufferVectors, SeventyTwoThousandBytesMakeTwoBlocks) {
   EXPECT_EQ(Unpack(PackBytes(in.data(), in.size())).data, in);
 }
 
+TEST(PackedBufferVectors, ManyShortBlocksBehindRuns) {
+  // Other producers may cut blocks short: far more records than full blocks
+  // would make, each with runs, behind a run-length stage.
+  Bytes in, records;
+  for (int b = 0; b < 300; ++b) {
+    Bytes chunk(10 + b % 7, static_cast<BYTE>('a' + b % 3));
+    chunk.back() = 'z';
+    in = Concat(in, chunk);
+    records = Concat(records, BlockSortStage(chunk.data(), chunk.size()));
+  }
+  const Bytes runs = RunLengthStage(Mtf(records));
+  ASSERT_FALSE(runs.empty());
+  const Unpacked u = Unpack(StreamOf(runs, static_cast<DWORD>(records.size()), 0, Crc32(in.data(), in.size())));
+  EXPECT_EQ(u.status, CPackedBuffer::STATUS_NONE);
+  EXPECT_EQ(u.data, in);
+}
+
 TEST(PackedBufferVectors, EmptyData) {
   const Bytes stream = PackBytes(nullptr, 0);
   // L 0, CRC 0, flags 1, and a bit stream of END alone.
