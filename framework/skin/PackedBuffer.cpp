@@ -164,6 +164,20 @@ PackedError DecodeHuffman(const BYTE* in, size_t inSize, BYTE* out, size_t capac
   return result;
 }
 
+// For a move-to-front index k below 16: the bytes of the table's first two
+// words that change, 0 to k.
+struct FrontMoves {
+  uint64_t m[16][2];
+  constexpr FrontMoves() : m() {
+    for (int k = 0; k < 16; ++k) {
+      for (int b = 0; b <= k; ++b) {
+        m[k][b / 8] |= 0xFFull << (8 * (b % 8));
+      }
+    }
+  }
+};
+constexpr FrontMoves kFrontMoves;
+
 // The move-to-front table of the byte values. Block-sorted art gives mostly
 // index 0, the byte in front; other small indices are shifted by hand.
 class MoveToFront {
@@ -178,18 +192,29 @@ class MoveToFront {
   BYTE Take(BYTE k) {
     const BYTE v = table_[k];
     if (k < 16) {
-      for (int j = k; j > 0; --j) {
-        table_[j] = table_[j - 1];
-      }
-    } else {
-      memmove(table_ + 1, table_, k);
+      // The first sixteen as two words, shifted up a byte in registers and
+      // stored where they were loaded, without a loop of k steps.
+      static constexpr uint64_t kAll = ~0ull;
+      const uint64_t* mask = kFrontMoves.m[k];
+      uint64_t lo;
+      uint64_t hi;
+      memcpy(&lo, table_, 8);
+      memcpy(&hi, table_ + 8, 8);
+      const uint64_t shiftedHi = (hi << 8) | (lo >> 56);
+      const uint64_t shiftedLo = (lo << 8) | v;
+      lo = (lo & (kAll ^ mask[0])) | (shiftedLo & mask[0]);
+      hi = (hi & (kAll ^ mask[1])) | (shiftedHi & mask[1]);
+      memcpy(table_, &lo, 8);
+      memcpy(table_ + 8, &hi, 8);
+      return v;
     }
+    memmove(table_ + 1, table_, k);
     table_[0] = v;
     return v;
   }
 
  private:
-  BYTE table_[256];
+  alignas(8) BYTE table_[256];
 };
 
 // The byte counts of each block's last column, taken from the run-length
