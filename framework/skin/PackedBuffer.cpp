@@ -233,10 +233,22 @@ class ColumnCounts {
   // out[pos, pos + len) now holds len copies of v.
   void Span(const BYTE* out, size_t pos, size_t len, BYTE v) {
     if (pos + len <= fastEnd_) {
-      counts_[blocks_ - 1][v] += static_cast<DWORD>(len);
+      current_[v] += static_cast<DWORD>(len);
       return;
     }
     SpanAcross(out, pos, len, v);
+  }
+  // out[pos, pos + len) now holds these bytes.
+  void Written(const BYTE* out, size_t pos, size_t len) {
+    if (pos + len <= fastEnd_) {
+      for (size_t i = pos; i < pos + len; ++i) {
+        ++current_[out[i]];
+      }
+      return;
+    }
+    for (size_t i = pos; i < pos + len; ++i) {
+      Span(out, i, 1, out[i]);
+    }
   }
   // The counts of the block records taken whole; null for any later one.
   const DWORD* Block(size_t b) const { return b + 1 < blocks_ || (b + 1 == blocks_ && done_) ? counts_[b] : nullptr; }
@@ -256,7 +268,7 @@ class ColumnCounts {
           stopped_ = true;
           break;
         }
-        ++blocks_;
+        current_ = counts_[blocks_++];
         done_ = false;
         columnEnd_ = columnBegin_ + count;
         fastEnd_ = columnEnd_;
@@ -264,7 +276,7 @@ class ColumnCounts {
       }
       // Within the column, up to its end.
       const size_t stop = end < columnEnd_ ? end : columnEnd_;
-      counts_[blocks_ - 1][v] += static_cast<DWORD>(stop - pos);
+      current_[v] += static_cast<DWORD>(stop - pos);
       pos = stop;
       if (pos == columnEnd_) {
         done_ = true;
@@ -276,6 +288,7 @@ class ColumnCounts {
   }
 
   DWORD (*counts_)[256] = nullptr;
+  DWORD* current_ = nullptr;  // the counts of the block begun last
   size_t capacity_ = 0;
   size_t blocks_ = 0;  // begun
   bool done_ = false;  // the last begun one is complete
@@ -311,8 +324,8 @@ PackedError DecodeRunLength(const BYTE* in, size_t inSize, BYTE* out, size_t tot
       } else {
         for (size_t i = 0; i < run; ++i) {
           out[n + i] = table.Take(k);
-          tally->Span(out, n + i, 1, out[n + i]);
         }
+        tally->Written(out, n, run);
       }
       n += run;
     } else {
@@ -326,8 +339,8 @@ PackedError DecodeRunLength(const BYTE* in, size_t inSize, BYTE* out, size_t tot
       for (size_t i = 0; i < literal; ++i) {
         const BYTE k = in[pos + i];
         out[n + i] = k == 0 ? table.Front() : table.Take(k);
-        tally->Span(out, n + i, 1, out[n + i]);
       }
+      tally->Written(out, n, literal);
       pos += literal;
       n += literal;
     }
