@@ -1,9 +1,25 @@
-# kolva_library(NAME DIR [LIBS ...]): a static library of every .cpp below DIR
-# (recursively, except folders named "tests"), with DIR's include/ folder
-# public when it has one, else the project root.
+# kolva_library(NAME DIR [EXCLUDE SUBDIR ...] [LIBS ...]): a static library of
+# every .cpp below DIR (recursively, except below the EXCLUDE folders, which
+# other libraries build), with the project root as its include folder. With
+# no sources it is an interface library.
 function(kolva_library name dir)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  set(kept "")
+  foreach(src ${srcs})
+    file(RELATIVE_PATH rel ${dir} ${src})
+    set(excluded FALSE)
+    foreach(ex ${ARG_EXCLUDE})
+      string(FIND "${rel}" "${ex}/" at)
+      if(at EQUAL 0)
+        set(excluded TRUE)
+      endif()
+    endforeach()
+    if(NOT excluded)
+      list(APPEND kept ${src})
+    endif()
+  endforeach()
+  set(srcs ${kept})
   if(NOT srcs)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})

@@ -2,7 +2,7 @@
 // Not built yet: its background and a way back.
 #pragma once
 
-#include "menus/PlaceholderScreen.h"
+#include "game/app/PlaceholderScreen.h"
 
 class CHelpContentsScreen : public CPlaceholderScreen {
  public:

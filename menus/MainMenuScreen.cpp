@@ -10,35 +10,17 @@
 #include "framework/ui/MessageScreen.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/PushButton.h"
+#include "framework/ui/SkinPicture.h"
 #include "game/app/AppState.h"
 #include "game/app/CommonKeys.h"
-#include "game/board/PaintSources.h"
-#include "game/kits/BomberKit.h"
-#include "game/kits/ClassicKit.h"
-#include "game/kits/JumperKit.h"
-#include "game/model/GameModel.h"
-#include "game/screens/GameScreen.h"
-#include "game/screens/SkinPicture.h"
+#include "game/app/CurrentGame.h"
 #include "game/sound/TitleMusic.h"
-#include "menus/HelpContentsScreen.h"
-#include "menus/OnlineModeScreen.h"
-#include "menus/OptionsBomberScreen.h"
-#include "menus/OptionsClassicScreen.h"
-#include "menus/OptionsJumperScreen.h"
-#include "menus/OptionsCommonScreen.h"
-#include "menus/ScoreboardScreen.h"
+#include "menus/QuestionBox.h"
 #include "platform/window.h"
 
 namespace {
 
 constexpr UINT MENU_LAYERS = 4;
-constexpr COLORREF DIM_COLOUR = 0xFFFFFF;
-constexpr LONG DIM_ALPHA = 40;
-constexpr int BOX_ALPHA = 100;
-constexpr UINT BOX_TEXT_FORMAT = 5;
-constexpr COLORREF BOX_TEXT_COLOUR = 0xFF;
-constexpr int ANSWER_YES = 11;
-constexpr int ANSWER_NO = 12;
 
 struct SMenuButton {
   int id;
@@ -80,37 +62,7 @@ constexpr SBoxPicture BOXES[] = {
     {BOX_ONLINE, "notificationNewGame", "notificationNewGame"},
 };
 
-// Per game mode: the skin and the kit.
-CSkin* SkinOfMode(int mode) {
-  switch (mode) {
-    case 1:
-      return g_appState.bomberSkin.Get();
-    case 2:
-      return g_appState.jumperSkin.Get();
-    default:
-      return g_appState.classicSkin.Get();
-  }
-}
-
-CGameKit* NewKitOfMode(int mode) {
-  switch (mode) {
-    case 1:
-      return new (std::nothrow) CBomberKit();
-    case 2:
-      return new (std::nothrow) CJumperKit();
-    default:
-      return new (std::nothrow) CClassicKit();
-  }
-}
-
-CGameScreen* GameScreen() { return GetCurrentGameScreen(); }
-
 }  // namespace
-
-bool IsGameInProgress() {
-  CGameScreen* screen = GameScreen();
-  return screen && screen->IsGameActive();
-}
 
 CMainMenuScreen::CMainMenuScreen() : CScreen(MENU_LAYERS, SCREEN_MAIN_MENU, 0, 0, 240, 320), pBox(nullptr) {
   CSkin* skin = g_appState.menuSkin.Get();
@@ -149,62 +101,18 @@ void CMainMenuScreen::Show(CScreen* screen) {
   screen->Activate();
 }
 
-void CMainMenuScreen::StartGame(int mode) {
-  if (mode < 0 || mode > 2) return;
-  CSkin* skin = SkinOfMode(mode);
-  SetSkinInUse(skin);
-  g_appState.boardGeometry.SetBoardRectOf(mode);
-  CGameKit* kit = g_appState.ReplaceKit(NewKitOfMode(mode));
-  if (!kit) return;
-  delete GetGameModel();
-  SetGameModel(kit->CreateModel());
-  CGameModel* model = GetGameModel();
-  if (!model) return;
-  g_appState.settingsFile.LoadModeOptions(mode);
-  g_appState.settingsFile.LoadCommonOptions();
-  g_appState.settingsFile.LoadScores(mode);
-  g_appState.gameScreen.Delete();
-  CGameScreen* screen = kit->CreateScreen();
-  g_appState.gameScreen.Replace(screen);
-  if (!screen) return;
-  FlushInput();
-  model->SetGameScreen(screen->GetView());
-  screen->BeginGame();
-  screen->Activate();
-}
+void CMainMenuScreen::StartGame(int mode) { StartNewGame(mode); }
 
 void CMainMenuScreen::OpenBox(int boxId) {
   const SBoxPicture* entry = nullptr;
   for (const SBoxPicture& box : BOXES)
     if (box.id == boxId) entry = &box;
   if (!entry) return;
-  if (g_pApplication && g_pApplication->GetSurface())
-    g_pApplication->GetSurface()->FillRectAlpha(0, 0, 240, 320, DIM_COLOUR, DIM_COLOUR, DIM_ALPHA);
-
-  CSkin* skin = g_appState.menuSkin.Get();
-  const SSkinPicture picture = LookUpPicture(skin, entry->picture);
-  const SSkinPicture place = LookUpPicture(skin, entry->placedAs);
   delete pBox;
-  pBox = new (std::nothrow) CMessageScreen(boxId, place.x, place.y, place.w, place.h, 2, -1);
-  if (!pBox) return;
-  pBox->SetBackground(picture.image, BOX_ALPHA, -1);
-  const char* const answers[2][2] = {{"notificationYes", "notificationYesPushed"},
-                                     {"notificationNo", "notificationNoPushed"}};
-  for (int i = 0; i < 2; ++i) {
-    const SSkinPicture button = LookUpPicture(skin, answers[i][0]);
-    CRasterImage* pressed = skin ? skin->GetImage(answers[i][1]) : nullptr;
-    pBox->SetButtonRect(i, button.x, button.y, button.w, button.h);
-    pBox->SetButtonImage(i, button.image, -1, BOX_ALPHA);
-    pBox->SetButtonPressedImage(i, pressed, -1, BOX_ALPHA);
-    pBox->SetButtonFocusedImage(i, pressed, -1, BOX_ALPHA);
-  }
-  pBox->SetText(u"", BOX_TEXT_FORMAT, BOX_TEXT_COLOUR);
-  pBox->Activate();
+  pBox = OpenQuestionBox(boxId, entry->picture, entry->placedAs);
 }
 
-void CMainMenuScreen::OpenOnlineMode() {
-  Show(g_appState.onlineMode.Replace(new (std::nothrow) COnlineModeScreen()));
-}
+void CMainMenuScreen::OpenOnlineMode() { Show(g_appState.onlineMode.NewScreen()); }
 
 void CMainMenuScreen::OnAnswer(int answer) {
   const int boxId = pBox->GetId();
@@ -224,7 +132,7 @@ void CMainMenuScreen::OnAnswer(int answer) {
       break;
     case BOX_ONLINE:
       // The game is abandoned, not ended: no game-over, no scores.
-      if (CGameScreen* screen = GameScreen()) screen->SetGameActive(0);
+      AbandonGame();
       OpenOnlineMode();
       break;
     default:
@@ -249,27 +157,25 @@ void CMainMenuScreen::OnClicked(int id) {
         OpenOnlineMode();
       break;
     case MENU_CLASSIC_OPTIONS:
-      Show(g_appState.optionsClassic.Replace(new (std::nothrow) COptionsClassicScreen()));
+      Show(g_appState.optionsClassic.NewScreen());
       break;
     case MENU_BOMBER_OPTIONS:
-      Show(g_appState.optionsBomber.Replace(new (std::nothrow) COptionsBomberScreen()));
+      Show(g_appState.optionsBomber.NewScreen());
       break;
     case MENU_JUMPER_OPTIONS:
-      Show(g_appState.optionsJumper.Replace(new (std::nothrow) COptionsJumperScreen()));
+      Show(g_appState.optionsJumper.NewScreen());
       break;
     case MENU_SCOREBOARD:
-      Show(g_appState.scoreboard.Replace(new (std::nothrow) CScoreboardScreen()));
+      Show(g_appState.scoreboard.NewScreen());
       break;
     case MENU_OPTIONS:
-      if (!g_appState.optionsCommon) g_appState.optionsCommon.Replace(new (std::nothrow) COptionsCommonScreen());
-      Show(g_appState.optionsCommon.Get());
+      Show(g_appState.optionsCommon.ScreenOrNew());
       break;
     case MENU_RESUME:
       Show(g_appState.gameScreen.Get());
       break;
     case MENU_HELP:
-      if (!g_appState.helpContents) g_appState.helpContents.Replace(new (std::nothrow) CHelpContentsScreen());
-      Show(g_appState.helpContents.Get());
+      Show(g_appState.helpContents.ScreenOrNew());
       break;
     case MENU_EXIT:
       OpenBox(IsGameInProgress() ? BOX_EXIT : BOX_EXIT_NO_GAME);

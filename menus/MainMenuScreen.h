@@ -6,6 +6,7 @@
 #pragma once
 
 #include "framework/ui/Screen.h"
+#include "game/app/WidgetIds.h"
 
 class CMessageScreen;
 
@@ -22,7 +23,7 @@ enum : int {
   MENU_JUMPER_OPTIONS = 407,
   MENU_SCOREBOARD = 408,
   MENU_OPTIONS = 409,
-  MENU_RESUME = 410,
+  MENU_RESUME = WIDGET_MAIN_MENU_RESUME,
   MENU_HELP = 411,
   MENU_EXIT = 412,
 };
@@ -64,6 +65,3 @@ class CMainMenuScreen : public CScreen {
   // The box this menu opened: only its answer is acted on.
   CMessageScreen* pBox;
 };
-
-// Whether the application state holds a game screen with a game in progress.
-bool IsGameInProgress();

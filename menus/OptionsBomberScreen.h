@@ -1,11 +1,12 @@
-// Bomber options: skill level and previews.
-// Not built yet: its background and a way back.
+// Bomber options: skill level, colour and position preview of
+// the next balls.
 #pragma once
 
-#include "menus/PlaceholderScreen.h"
+#include "game/kits/GameType.h"
+#include "menus/OptionsTypeScreen.h"
 
-class COptionsBomberScreen : public CPlaceholderScreen {
+class COptionsBomberScreen : public COptionsTypeScreen {
  public:
-  COptionsBomberScreen() : CPlaceholderScreen(1008, "optionsBomber", 802, "optionsBomberCancel", "optionsBomberCancelPushed") {}
+  COptionsBomberScreen() : COptionsTypeScreen(GAME_BOMBER) {}
   ~COptionsBomberScreen() override = default;
 };

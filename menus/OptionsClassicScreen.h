@@ -1,11 +1,12 @@
-// Classic options: skill level and previews.
-// Not built yet: its background and a way back.
+// Classic options: skill level, colour and position preview of
+// the next balls.
 #pragma once
 
-#include "menus/PlaceholderScreen.h"
+#include "game/kits/GameType.h"
+#include "menus/OptionsTypeScreen.h"
 
-class COptionsClassicScreen : public CPlaceholderScreen {
+class COptionsClassicScreen : public COptionsTypeScreen {
  public:
-  COptionsClassicScreen() : CPlaceholderScreen(1009, "optionsClassic", 602, "optionsClassicCancel", "optionsClassicCancelPushed") {}
+  COptionsClassicScreen() : COptionsTypeScreen(GAME_CLASSIC) {}
   ~COptionsClassicScreen() override = default;
 };

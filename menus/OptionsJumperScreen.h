@@ -1,11 +1,12 @@
-// Jumper options: skill level and previews.
-// Not built yet: its background and a way back.
+// Jumper options: skill level, also set by a three-position lever, and the
+// colour and position preview of the next balls.
 #pragma once
 
-#include "menus/PlaceholderScreen.h"
+#include "game/kits/GameType.h"
+#include "menus/OptionsTypeScreen.h"
 
-class COptionsJumperScreen : public CPlaceholderScreen {
+class COptionsJumperScreen : public COptionsTypeScreen {
  public:
-  COptionsJumperScreen() : CPlaceholderScreen(1010, "optionsJumper", 902, "optionsJumperCancel", "optionsJumperCancelPushed") {}
+  COptionsJumperScreen() : COptionsTypeScreen(GAME_JUMPER) {}
   ~COptionsJumperScreen() override = default;
 };

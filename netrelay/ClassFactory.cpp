@@ -2,8 +2,9 @@
 
 #include <new>
 
+#include "netrelay/Boundary.h"
+#include "netrelay/GuardedTransportControl.h"
 #include "netrelay/Module.h"
-#include "netrelay/TransportControl.h"
 
 HRESULT CTransportControlFactory::QueryInterface(REFIID riid, void** ppv) {
   if (!ppv) return E_POINTER;
@@ -27,11 +28,13 @@ ULONG CTransportControlFactory::Release() {
 HRESULT CTransportControlFactory::CreateInstance(IUnknown*, REFIID riid, void** ppv) {
   if (!ppv) return E_POINTER;
   *ppv = nullptr;
-  CTransportControl* object = new (std::nothrow) CTransportControl();
-  if (!object) return E_OUTOFMEMORY;
-  HRESULT hr = object->QueryInterface(riid, ppv);
-  if (FAILED(hr)) delete object;
-  return hr;
+  return ComBoundary([&] {
+    CTransportControl* object = new (std::nothrow) CGuardedTransportControl();
+    if (!object) return E_OUTOFMEMORY;
+    HRESULT hr = object->QueryInterface(riid, ppv);
+    if (FAILED(hr)) delete object;
+    return hr;
+  });
 }
 
 HRESULT CTransportControlFactory::LockServer(BOOL lock) {

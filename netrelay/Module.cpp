@@ -4,6 +4,7 @@
 #include <atomic>
 #include <string>
 
+#include "netrelay/Boundary.h"
 #include "netrelay/ClassFactory.h"
 #include "netrelay/ITransportControl.h"
 #include "netrelay/TransportControl.h"
@@ -135,7 +136,9 @@ HRESULT DllCanUnloadNow(void) {
   return ModuleFactoryRefs() == 0 && ModuleLocks() == 0 && CTransportControl::LiveObjects() == 0 ? S_OK : S_FALSE;
 }
 
-HRESULT DllRegisterServer(void) {
+namespace {
+
+HRESULT RegisterServer() {
   WCHAR path[kMaxModulePath + 1] = {};
   if (!GetModuleFileNameW(NetrelayModule(), path, kMaxModulePath + 1)) return SELFREG_E_CLASS;
   size_t count = 0;
@@ -148,7 +151,7 @@ HRESULT DllRegisterServer(void) {
   return SetThreadingModel() ? S_OK : S_FALSE;
 }
 
-HRESULT DllUnregisterServer(void) {
+HRESULT UnregisterServer() {
   std::u16string inproc = std::u16string(kClsidKey) + u"\\InprocServer32";
   LONG rc = RegDeleteKeyW(HKEY_CLASSES_ROOT, inproc.c_str());
   if (rc == ERROR_SUCCESS) rc = RegDeleteKeyW(HKEY_CLASSES_ROOT, kClsidKey);
@@ -158,3 +161,9 @@ HRESULT DllUnregisterServer(void) {
   }
   return S_OK;
 }
+
+}  // namespace
+
+HRESULT DllRegisterServer(void) { return ComBoundary(RegisterServer); }
+
+HRESULT DllUnregisterServer(void) { return ComBoundary(UnregisterServer); }

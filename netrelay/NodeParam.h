@@ -6,19 +6,11 @@
 #include <string_view>
 
 #include "netrelay/PacketNode.h"
-
-// Replaces ' " / = > < by "_39;" "_34;" "_47;" "_61;" "_62;" "_60;".
-std::u16string EscapeParamText(std::u16string_view text);
-// Turns each complete escape of those six back into its character; any
-// other underscore stays.
-std::u16string UnescapeParamText(std::u16string_view text);
+#include "netrelay/ParamText.h"
 
 // A new array holding text as stored (already escaped); null for an empty
 // text or when memory runs out.
 NodeParam* NewNodeParam(std::u16string_view stored);
-// The stored text of a parameter; empty for null or a damaged array.
-std::u16string NodeParamText(const NodeParam* param);
-
 // GetNodeParam hands out at most this many characters of a parameter.
 inline constexpr size_t kNodeParamReadMax = 499;
 

@@ -19,6 +19,9 @@ namespace {
 
 std::atomic<LONG> g_liveObjects{0};
 
+// How long PostNextEvent waits for the EventDone of an earlier event.
+constexpr DWORD kBusyWaitMs = 50;
+
 }  // namespace
 
 CTransportControl::CTransportControl() {
@@ -325,7 +328,16 @@ HRESULT CTransportControl::Abort() {
 HRESULT CTransportControl::PostNextEvent() {
   if (m_dispatchMode == 0 || m_running == 0) return S_FALSE;
   int16_t idle = 0;
-  if (!m_busy.compare_exchange_strong(idle, -1)) return S_OK;  // one still awaits EventDone
+  if (!m_busy.compare_exchange_strong(idle, -1)) {
+    // One still awaits EventDone. Give the window a while to handle it, so
+    // that a caller looping until the queue is empty does not spin while the
+    // window is busy (inside SendPackage the receive passes pace the calls).
+    // The wake-up is shared: pass it on to the caller blocked after its post.
+    if (!m_inSendPackage && m_running && WaitForSingleObject(m_flagsChanged, kBusyWaitMs) == WAIT_OBJECT_0) {
+      WakeWaiters();
+    }
+    return S_OK;
+  }
   if (!m_queue.PostNext(m_window)) {
     m_busy = 0;
     return S_FALSE;

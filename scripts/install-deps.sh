@@ -8,12 +8,14 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # platform layer
-  libsdl2-dev libfreetype-dev libfontconfig-dev libsqlite3-dev libsodium-dev
+  libsdl2-dev libx11-dev libxrender-dev libfreetype-dev libfontconfig-dev libsqlite3-dev libsodium-dev
   libpugixml-dev libpng-dev libjpeg-dev zlib1g-dev sqlite3
   # art and sound built from our sources
   librsvg2-dev libcairo2-dev
   # benchmark-only comparisons
   libpixman-1-dev libbz2-dev
+  # the start-up benchmark's private X server
+  xvfb
   # free fonts standing in for the device's faces
   fontconfig fonts-liberation fonts-liberation2 fonts-comic-neue fonts-urw-base35 fonts-texgyre fonts-dejavu-core
 )

@@ -51,16 +51,17 @@ int GiveUp(CApplication* app, HANDLE mutex) {
 }
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int showCommand) {
+int RunShell(const SGameEntry& game, HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int showCommand) {
   CApplication* app = new (std::nothrow) CApplication();
   if (!app) return 0;
   g_pApplication = app;
   app->SetInstance(instance);
   app->SetCommandLine(commandLine);
 
+  if (game.registerScreens) game.registerScreens();
   WindowConfig config;
   FillDefaultWindowConfig(&config);
-  GetWindowNames(app, &config);
+  if (game.getWindowNames) game.getWindowNames(app, &config);
   KeepName(s_title, config.title, kDefaultWindowTitle);
   KeepName(s_className, config.className, kDefaultWindowClass);
   config.title = s_title;
@@ -86,7 +87,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, i
   ShowWindow(window, SW_SHOW);
   app->SetConfig(config);
 
-  StartUp(app, &properties);
+  if (game.startUp) game.startUp(app, &properties);
   UINT settingChange = WM_SETTINGCHANGE;
   WPARAM wParam = 0;
   LPARAM lParam = 0;
@@ -94,7 +95,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, i
 
   RunMessageLoop();
 
-  ShutDown(app);
+  if (game.shutDown) game.shutDown(app);
   g_pApplication = nullptr;
   delete app;
   CloseDisplay();

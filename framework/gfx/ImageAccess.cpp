@@ -2,6 +2,7 @@
 
 #include "framework/gfx/Display.h"
 #include "framework/gfx/Present.h"
+#include "platform/display.h"
 
 #include <algorithm>
 
@@ -61,12 +62,18 @@ LogicalWalk WalkOf(const CRasterImage& image) {
 }
 
 void PresentDrawn(CRasterImage* image, const PixelRect& drawn) {
-  if (!image || image->bytesPerPixel != 3 || !image->linkedImage || drawn.Empty()) return;
+  if (!image || drawn.Empty()) return;
+  // The device's screen shows the frame buffer as it is written; the host
+  // window catches up here, at most 60 times a second, so what is drawn
+  // outside the message loop (the splash while the skins load) is seen.
+  if (image->kind == CRasterImage::kFrameBuffer) PlatformDisplayPresent();
+  if (image->bytesPerPixel != 3 || !image->linkedImage) return;
   image->dirtyLeft = drawn.left;
   image->dirtyTop = drawn.top;
   image->dirtyRight = drawn.right;
   image->dirtyBottom = drawn.bottom;
   PresentDirtyRect(image->linkedImage, image);
+  if (image->linkedImage->kind == CRasterImage::kFrameBuffer) PlatformDisplayPresent();
 }
 
 }  // namespace gfx

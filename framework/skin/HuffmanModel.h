@@ -28,19 +28,19 @@ class CHuffmanModel {
   CHuffmanModel();
   virtual ~CHuffmanModel() {}
 
-  bool HasSymbol(int symbol) const { return up_[LinkOf(symbol)] != -1; }
+  bool HasSymbol(int symbol) const { return m_up[LinkOf(symbol)] != -1; }
   // Room for another byte: false only once every byte is in the tree.
-  bool HasRoom() const { return nextFree_ + 2 <= kNodes; }
+  bool HasRoom() const { return m_nextFree + 2 <= kNodes; }
 
   // Adds a byte not yet in the tree with weight 0 (HasSymbol false, HasRoom true).
   void AddSymbol(int symbol);
 
   // Counts one more occurrence of symbol, rebuilding first when the root is full.
   void Update(int symbol) {
-    if (nodes_[0].weight == kRebuildWeight) {
+    if (m_nodes[0].weight == kRebuildWeight) {
       Rebuild();
     }
-    for (int node = LeafOf(symbol); node != 0; node = up_[node]) {
+    for (int node = LeafOf(symbol); node != 0; node = m_up[node]) {
       node = Raise(node);
     }
     RaiseRoot();
@@ -52,7 +52,7 @@ class CHuffmanModel {
   // node's parent is the one before it on the path, which saves a load per
   // level.
   void UpdateAlong(int symbol, const int* path, int depth) {
-    if (nodes_[0].weight == kRebuildWeight) {
+    if (m_nodes[0].weight == kRebuildWeight) {
       Update(symbol);
       return;
     }
@@ -61,7 +61,7 @@ class CHuffmanModel {
       const int k = Raise(node);
       if (k != node) {
         // The tree above has changed: on by the parent links.
-        for (int above = up_[k]; above != 0; above = up_[above]) {
+        for (int above = m_up[k]; above != 0; above = m_up[above]) {
           above = Raise(above);
         }
         break;
@@ -70,18 +70,18 @@ class CHuffmanModel {
     RaiseRoot();
   }
 
-  const Node* Nodes() const { return nodes_; }
+  const Node* Nodes() const { return m_nodes; }
   static bool IsLeafChild(int child) { return child >= kNodes; }
   static int SymbolOfChild(int child) { return (child - kNodes) >> 1; }
-  bool IsLeaf(int node) const { return IsLeafChild(nodes_[node].child); }
+  bool IsLeaf(int node) const { return IsLeafChild(m_nodes[node].child); }
   // An inner node's first child, or a leaf's symbol.
   int ChildOrSymbol(int node) const {
-    const int child = nodes_[node].child;
+    const int child = m_nodes[node].child;
     return IsLeafChild(child) ? SymbolOfChild(child) : child;
   }
-  int Parent(int node) const { return up_[node]; }
-  int LeafOf(int symbol) const { return up_[LinkOf(symbol)]; }
-  int NextFree() const { return nextFree_; }
+  int Parent(int node) const { return m_up[node]; }
+  int LeafOf(int symbol) const { return m_up[LinkOf(symbol)]; }
+  int NextFree() const { return m_nextFree; }
 
  private:
   static int LinkOf(int symbol) { return kNodes + 2 * symbol; }
@@ -89,11 +89,11 @@ class CHuffmanModel {
   // Adds one to the weight of node (not the root) and returns where it then
   // stands. Weights never increase with the index, so nodes of one weight
   // form a run; the node first swaps with the run's first node, its leader,
-  // which puts it before every node it now outweighs. leader_[w] is the
+  // which puts it before every node it now outweighs. m_leader[w] is the
   // first index of weight w, kept for every weight that some node has.
   int Raise(int node) {
-    const uint32_t w = nodes_[node].weight;
-    const int k = leader_[w];
+    const uint32_t w = m_nodes[node].weight;
+    const int k = m_leader[w];
     if (k == node) {
       // Mostly so: what follows then waits only on the branch, not on the
       // leader's load.
@@ -106,40 +106,40 @@ class CHuffmanModel {
   }
   // Node k, the first of the run of weight w, goes up to w + 1.
   void Raised(int k, uint32_t w) {
-    nodes_[k].weight = w + 1;
-    leader_[w] = k + 1;  // the run of w now starts after it
+    m_nodes[k].weight = w + 1;
+    m_leader[w] = k + 1;  // the run of w now starts after it
     // It starts a run of w + 1 unless the node before has that weight too;
     // chosen without a branch, which would guess wrong often.
-    const int32_t ahead = leader_[w + 1];
-    leader_[w + 1] = nodes_[k - 1].weight != w + 1 ? k : ahead;
+    const int32_t ahead = m_leader[w + 1];
+    m_leader[w + 1] = m_nodes[k - 1].weight != w + 1 ? k : ahead;
   }
   // The root comes first in every order and never moves.
   void RaiseRoot() {
-    const uint32_t w = nodes_[0].weight++;
-    leader_[w] = 1;
-    leader_[w + 1] = 0;
+    const uint32_t w = m_nodes[0].weight++;
+    m_leader[w] = 1;
+    m_leader[w + 1] = 0;
   }
 
   // Exchanges two nodes' contents but not their parents (which belong to
   // the places), after repointing what hangs below each to the other place.
   void Swap(int i, int j) {
-    const int ci = nodes_[i].child;
-    const int cj = nodes_[j].child;
-    up_[ci] = up_[ci + 1] = j;
-    up_[cj] = up_[cj + 1] = i;
-    const Node t = nodes_[i];
-    nodes_[i] = nodes_[j];
-    nodes_[j] = t;
+    const int ci = m_nodes[i].child;
+    const int cj = m_nodes[j].child;
+    m_up[ci] = m_up[ci + 1] = j;
+    m_up[cj] = m_up[cj + 1] = i;
+    const Node t = m_nodes[i];
+    m_nodes[i] = m_nodes[j];
+    m_nodes[j] = t;
   }
   void Rebuild();
 
-  Node nodes_[kNodes];
+  Node m_nodes[kNodes];
   // The parent of each node (-1 for the root), then for each symbol its
   // leaf (-1 while absent) and a spare slot. Full-width entries, like the
   // leaders, save a widening step on each of the many loads.
-  int32_t up_[kNodes + 2 * kSymbols];
+  int32_t m_up[kNodes + 2 * kSymbols];
   // Entries above the root's weight are never read; each is written when
   // the root first reaches it.
-  int32_t leader_[kRebuildWeight + 2];
-  int nextFree_;
+  int32_t m_leader[kRebuildWeight + 2];
+  int m_nextFree;
 };

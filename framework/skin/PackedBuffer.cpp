@@ -33,62 +33,62 @@ struct Block {
 // Bits from the least significant end of each byte, refilled a word at a time.
 class BitReader {
  public:
-  BitReader(const BYTE* p, size_t n) : p_(p), end_(p + n) {}
+  BitReader(const BYTE* p, size_t n) : m_p(p), m_end(p + n) {}
 
   bool Bit(int* bit) {
-    if (count_ == 0 && !Refill()) {
+    if (m_count == 0 && !Refill()) {
       return false;
     }
-    *bit = static_cast<int>(bits_ & 1);
-    bits_ >>= 1;
-    --count_;
+    *bit = static_cast<int>(m_bits & 1);
+    m_bits >>= 1;
+    --m_count;
     return true;
   }
 
   // The bits held, least significant first, and how many; Take drops n of them.
-  uint64_t Word() const { return bits_; }
-  int Count() const { return count_; }
+  uint64_t Word() const { return m_bits; }
+  int Count() const { return m_count; }
   void Take(int n) {
-    bits_ = n < 64 ? bits_ >> n : 0;
-    count_ -= n;
+    m_bits = n < 64 ? m_bits >> n : 0;
+    m_count -= n;
   }
   void Fill() { Refill(); }
 
   bool Byte(int* value) {
-    if (count_ < 8) {
+    if (m_count < 8) {
       Refill();
-      if (count_ < 8) {
+      if (m_count < 8) {
         return false;
       }
     }
-    *value = static_cast<int>(bits_ & 0xFF);
-    bits_ >>= 8;
-    count_ -= 8;
+    *value = static_cast<int>(m_bits & 0xFF);
+    m_bits >>= 8;
+    m_count -= 8;
     return true;
   }
 
  private:
   bool Refill() {
-    if (end_ - p_ >= 8) {
+    if (m_end - m_p >= 8) {
       // A whole word at once: no branch per byte.
       uint64_t word;
-      memcpy(&word, p_, 8);
-      bits_ |= word << count_;
-      p_ += (63 - count_) >> 3;
-      count_ |= 56;
+      memcpy(&word, m_p, 8);
+      m_bits |= word << m_count;
+      m_p += (63 - m_count) >> 3;
+      m_count |= 56;
       return true;
     }
-    while (count_ <= 56 && p_ < end_) {
-      bits_ |= static_cast<uint64_t>(*p_++) << count_;
-      count_ += 8;
+    while (m_count <= 56 && m_p < m_end) {
+      m_bits |= static_cast<uint64_t>(*m_p++) << m_count;
+      m_count += 8;
     }
-    return count_ > 0;
+    return m_count > 0;
   }
 
-  const BYTE* p_;
-  const BYTE* end_;
-  uint64_t bits_ = 0;
-  int count_ = 0;
+  const BYTE* m_p;
+  const BYTE* m_end;
+  uint64_t m_bits = 0;
+  int m_count = 0;
 };
 
 // Huffman stage: symbols until END into out (room for capacity bytes).
@@ -184,13 +184,13 @@ class MoveToFront {
  public:
   MoveToFront() {
     for (int i = 0; i < 256; ++i) {
-      table_[i] = static_cast<BYTE>(i);
+      m_table[i] = static_cast<BYTE>(i);
     }
   }
-  BYTE Front() const { return table_[0]; }
+  BYTE Front() const { return m_table[0]; }
   // The byte at index k (not 0), which moves to the front.
   BYTE Take(BYTE k) {
-    const BYTE v = table_[k];
+    const BYTE v = m_table[k];
     if (k < 16) {
       // The first sixteen as two words, shifted up a byte in registers and
       // stored where they were loaded, without a loop of k steps.
@@ -198,23 +198,23 @@ class MoveToFront {
       const uint64_t* mask = kFrontMoves.m[k];
       uint64_t lo;
       uint64_t hi;
-      memcpy(&lo, table_, 8);
-      memcpy(&hi, table_ + 8, 8);
+      memcpy(&lo, m_table, 8);
+      memcpy(&hi, m_table + 8, 8);
       const uint64_t shiftedHi = (hi << 8) | (lo >> 56);
       const uint64_t shiftedLo = (lo << 8) | v;
       lo = (lo & (kAll ^ mask[0])) | (shiftedLo & mask[0]);
       hi = (hi & (kAll ^ mask[1])) | (shiftedHi & mask[1]);
-      memcpy(table_, &lo, 8);
-      memcpy(table_ + 8, &hi, 8);
+      memcpy(m_table, &lo, 8);
+      memcpy(m_table + 8, &hi, 8);
       return v;
     }
-    memmove(table_ + 1, table_, k);
-    table_[0] = v;
+    memmove(m_table + 1, m_table, k);
+    m_table[0] = v;
     return v;
   }
 
  private:
-  alignas(8) BYTE table_[256];
+  alignas(8) BYTE m_table[256];
 };
 
 // The byte counts of each block's last column, taken from the run-length
@@ -224,25 +224,25 @@ class MoveToFront {
 // would refuse, counting stops and the block sort counts for itself.
 class ColumnCounts {
  public:
-  ~ColumnCounts() { free(counts_); }
+  ~ColumnCounts() { free(m_counts); }
   bool Allocate(size_t total) {
-    capacity_ = total / packed::kBlockSize + 1;
-    counts_ = static_cast<DWORD(*)[256]>(calloc(capacity_, sizeof(DWORD[256])));
-    return counts_ != nullptr;
+    m_capacity = total / packed::kBlockSize + 1;
+    m_counts = static_cast<DWORD(*)[256]>(calloc(m_capacity, sizeof(DWORD[256])));
+    return m_counts != nullptr;
   }
   // out[pos, pos + len) now holds len copies of v.
   void Span(const BYTE* out, size_t pos, size_t len, BYTE v) {
-    if (pos + len <= fastEnd_) {
-      current_[v] += static_cast<DWORD>(len);
+    if (pos + len <= m_fastEnd) {
+      m_current[v] += static_cast<DWORD>(len);
       return;
     }
     SpanAcross(out, pos, len, v);
   }
   // out[pos, pos + len) now holds these bytes.
   void Written(const BYTE* out, size_t pos, size_t len) {
-    if (pos + len <= fastEnd_) {
+    if (pos + len <= m_fastEnd) {
       for (size_t i = pos; i < pos + len; ++i) {
-        ++current_[out[i]];
+        ++m_current[out[i]];
       }
       return;
     }
@@ -251,51 +251,51 @@ class ColumnCounts {
     }
   }
   // The counts of the block records taken whole; null for any later one.
-  const DWORD* Block(size_t b) const { return b + 1 < blocks_ || (b + 1 == blocks_ && done_) ? counts_[b] : nullptr; }
+  const DWORD* Block(size_t b) const { return b + 1 < m_blocks || (b + 1 == m_blocks && m_done) ? m_counts[b] : nullptr; }
 
  private:
   void SpanAcross(const BYTE* out, size_t pos, size_t len, BYTE v) {
     const size_t end = pos + len;
-    while (pos < end && !stopped_) {
-      if (pos < columnBegin_) {
-        pos = end < columnBegin_ ? end : columnBegin_;  // count field or trailer
-        if (pos < columnBegin_) {
+    while (pos < end && !m_stopped) {
+      if (pos < m_columnBegin) {
+        pos = end < m_columnBegin ? end : m_columnBegin;  // count field or trailer
+        if (pos < m_columnBegin) {
           break;
         }
         // The count field is written: the column follows.
-        const DWORD count = ReadLe32(out + columnBegin_ - 4);
-        if (count == 0 || count > packed::kMaxBlockCount || blocks_ == capacity_) {
-          stopped_ = true;
+        const DWORD count = ReadLe32(out + m_columnBegin - 4);
+        if (count == 0 || count > packed::kMaxBlockCount || m_blocks == m_capacity) {
+          m_stopped = true;
           break;
         }
-        current_ = counts_[blocks_++];
-        done_ = false;
-        columnEnd_ = columnBegin_ + count;
-        fastEnd_ = columnEnd_;
+        m_current = m_counts[m_blocks++];
+        m_done = false;
+        m_columnEnd = m_columnBegin + count;
+        m_fastEnd = m_columnEnd;
         continue;
       }
       // Within the column, up to its end.
-      const size_t stop = end < columnEnd_ ? end : columnEnd_;
-      current_[v] += static_cast<DWORD>(stop - pos);
+      const size_t stop = end < m_columnEnd ? end : m_columnEnd;
+      m_current[v] += static_cast<DWORD>(stop - pos);
       pos = stop;
-      if (pos == columnEnd_) {
-        done_ = true;
-        fastEnd_ = 0;
-        columnBegin_ = columnEnd_ + 8 + 4;  // first and last, then the next count field
-        columnEnd_ = columnBegin_;
+      if (pos == m_columnEnd) {
+        m_done = true;
+        m_fastEnd = 0;
+        m_columnBegin = m_columnEnd + 8 + 4;  // first and last, then the next count field
+        m_columnEnd = m_columnBegin;
       }
     }
   }
 
-  DWORD (*counts_)[256] = nullptr;
-  DWORD* current_ = nullptr;  // the counts of the block begun last
-  size_t capacity_ = 0;
-  size_t blocks_ = 0;  // begun
-  bool done_ = false;  // the last begun one is complete
-  bool stopped_ = false;
-  size_t columnBegin_ = 4;
-  size_t columnEnd_ = 4;
-  size_t fastEnd_ = 0;  // spans ending by here fall in the current column
+  DWORD (*m_counts)[256] = nullptr;
+  DWORD* m_current = nullptr;  // the counts of the block begun last
+  size_t m_capacity = 0;
+  size_t m_blocks = 0;  // begun
+  bool m_done = false;  // the last begun one is complete
+  bool m_stopped = false;
+  size_t m_columnBegin = 4;
+  size_t m_columnEnd = 4;
+  size_t m_fastEnd = 0;  // spans ending by here fall in the current column
 };
 
 // Run-length and move-to-front stages at once, from in (the Huffman output)

@@ -1,5 +1,6 @@
 #include "framework/ui/Screen.h"
 
+#include "framework/app/AppTimers.h"
 #include "framework/app/Application.h"
 #include "framework/app/InputState.h"
 #include "framework/gfx/DrawSurface.h"
@@ -62,10 +63,17 @@ int CScreen::Activate() {
   if (!g_pApplication) return 1;
   CScreen* old = g_pApplication->GetCurrentScreen();
   g_pApplication->SetCurrentScreen(this);
+  if (old && old != this) old->StopWidgetTimers();
   if (old) SendToScreen(old, UIM_HIDDEN, 0, 0, nullptr);
   SendToScreen(this, UIM_SHOWN, 0, reinterpret_cast<LPARAM>(old), nullptr);
   SendToScreen(this, WM_PAINT, 0, 0, nullptr);
   return 1;
+}
+
+void CScreen::StopWidgetTimers() {
+  for (auto& layer : m_layers) {
+    for (CWidget* w : layer) StopAllWidgetTimers(g_pApplication, w);
+  }
 }
 
 int CScreen::AddWidget(UINT layer, CWidget* widget) {

@@ -29,8 +29,8 @@ class CScreen {
   virtual void SetRect(int left, int top, int right, int bottom);
   virtual void SetRect(const RECT* rect);
   virtual void SetVisible(uint32_t drawEnabled);
-  // Makes this the current screen: UIM_HIDDEN to the old one, UIM_SHOWN (the
-  // old one in LPARAM) and WM_PAINT to this one. 1.
+  // Makes this the current screen: the old one's widget timers stop, it gets
+  // UIM_HIDDEN, and this one UIM_SHOWN (the old one in LPARAM) and WM_PAINT. 1.
   virtual int Activate();
   virtual LRESULT OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) = 0;
 
@@ -57,5 +57,8 @@ class CScreen {
   std::vector<std::vector<CWidget*>> m_layers;
 
  private:
+  // A caret or repeat timer must not tick on into the next screen.
+  void StopWidgetTimers();
+
   std::vector<CWidget*> m_refused;
 };

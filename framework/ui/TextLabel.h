@@ -36,6 +36,7 @@ class CTextLabel : public CWidget {
                  BYTE pitchAndFamily);
   int DeleteFont();
   HFONT GetFont() const { return m_font; }
+  UINT GetFormat() const { return m_format; }
 
   // 0 when hidden. The background picture at the draw rectangle's top-left,
   // then the text; only the glyphs are drawn, so the picture shows between

@@ -1,5 +1,6 @@
 #include "framework/ui/Widget.h"
 
+#include "framework/app/AppTimers.h"
 #include "framework/app/Application.h"
 
 CWidget::CWidget()
@@ -7,6 +8,7 @@ CWidget::CWidget()
 
 CWidget::~CWidget() {
   if (g_pApplication && g_pApplication->GetCapturedWidget() == this) g_pApplication->ReleaseInput();
+  StopAllWidgetTimers(g_pApplication, this);
 }
 
 void CWidget::SetLayer(int layer) { m_layer = layer; }

@@ -13,7 +13,8 @@ class CDrawSurface;
 class CWidget {
  public:
   CWidget();
-  // Gives up the stylus capture when this widget holds it.
+  // Gives up the stylus capture when this widget holds it, and stops its
+  // timers.
   virtual ~CWidget();
   virtual void SetLayer(int layer);
   virtual void SetId(int id);

@@ -3,10 +3,12 @@
 // the login values typed for online play and the system click settings
 // saved at start-up. One global instance, reached from the UI thread only.
 //
-// Every slot owns its object. A screen that navigates to another one calls
-// Replace(new X(...)) on the target slot (which deletes the old object) and
-// then Activate()s it; the help contents and the common options are made
-// only while their slot is empty and then reused.
+// Every slot owns its object. A screen that navigates to another one asks
+// the target slot for a new screen (NewScreen deletes the old object and
+// makes one with the factory that the screen's library registered, see
+// ScreenSlot.h) and then Activate()s it; the help contents and the common
+// options are made only while their slot is empty and then reused
+// (ScreenOrNew).
 #pragma once
 
 #include "game/app/ScreenSlot.h"

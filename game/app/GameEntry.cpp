@@ -1,6 +1,6 @@
 // The game's side of the shell's entry points: window names, start-up in
 // the order the splash needs (it shows while the skins load) and shutdown.
-#include "framework/app/GameEntry.h"
+#include "game/app/GameEntry.h"
 
 #include <new>
 

@@ -6,17 +6,12 @@
 // The game screen hands the model one object of this kind (SetGameScreen).
 #pragma once
 
+#include "game/app/WidgetIds.h"
 #include "platform/types.h"
 
 class CBall;
 class CBallQueue;
 class CDrawSurface;
-
-// Widget ids the model reaches on its screen.
-constexpr int WIDGET_NEXT_BAR = 300;
-constexpr int WIDGET_UNDO = 304;
-constexpr int WIDGET_SCORE = 306;
-constexpr int WIDGET_BEST = 307;
 
 // The main window's timer that makes a selected joker bounce.
 constexpr UINT TIMER_BOUNCE = 3;

@@ -3,15 +3,15 @@
 #include <new>
 
 #include "framework/ui/PushButton.h"
+#include "framework/ui/Screen.h"
+#include "framework/ui/SkinPicture.h"
 #include "framework/ui/TextLabel.h"
 #include "framework/ui/Widget.h"
 #include "game/app/AppState.h"
+#include "game/app/WidgetIds.h"
 #include "game/model/GameModel.h"
 #include "game/model/MoveRecord.h"
-#include "game/screens/ClassicScreen.h"
-#include "game/screens/SkinPicture.h"
 #include "game/sound/SoundEffects.h"
-#include "menus/MainMenuScreen.h"
 #include "platform/gdi.h"
 #include "platform/strings.h"
 
@@ -55,7 +55,7 @@ bool MoveAndCollectRuns(CGameModel* model, CMoveRecord* move, CBall** list, int*
 void OpenMainMenuToResume() {
   CGameModel* model = GetGameModel();
   if (model && model->IsSoundOn()) model->PlayEffect(EFFECT_CLICK);
-  CMainMenuScreen* menu = g_appState.mainMenu.Replace(new (std::nothrow) CMainMenuScreen());
+  CScreen* menu = g_appState.mainMenu.NewScreen();
   if (!menu) return;
   if (CWidget* resume = menu->FindWidget(WIDGET_MAIN_MENU_RESUME)) resume->SetDisabled(0);
   menu->Activate();

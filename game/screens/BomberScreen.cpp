@@ -8,9 +8,11 @@
 #include "framework/ui/HotSpot.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/PushButton.h"
+#include "framework/ui/SkinPicture.h"
 #include "framework/ui/TextLabel.h"
 #include "game/app/AppState.h"
 #include "game/app/CommonKeys.h"
+#include "game/app/WidgetIds.h"
 #include "game/board/Painter.h"
 #include "game/bomber/BombKind.h"
 #include "game/bomber/BombRules.h"
@@ -21,14 +23,11 @@
 #include "game/model/GameModel.h"
 #include "game/model/MoveRecord.h"
 #include "game/screens/BoardScreenSteps.h"
-#include "game/screens/ClassicScreen.h"
-#include "game/screens/SkinPicture.h"
 #include "game/sound/SoundEffects.h"
 #include "game/widgets/Bomb.h"
 #include "game/widgets/BombBar.h"
 #include "game/widgets/NextBar.h"
 #include "game/widgets/StateImage.h"
-#include "menus/OptionsBomberScreen.h"
 #include "platform/gdi.h"
 #include "platform/strings.h"
 #include "platform/time.h"
@@ -305,8 +304,7 @@ void CBomberScreen::OnButton(int id) {
       UndoLastMove();
       break;
     case WIDGET_OPTIONS:
-      if (COptionsBomberScreen* options = g_appState.optionsBomber.Replace(new (std::nothrow) COptionsBomberScreen()))
-        options->Activate();
+      if (CScreen* options = g_appState.optionsBomber.NewScreen()) options->Activate();
       break;
     case WIDGET_ROTATE_BUTTON:
       DeliverToWidget(FindWidget(WIDGET_ROTATE_INDICATOR), this, UIM_STATE_ECHO, 0, 0, nullptr, nullptr);

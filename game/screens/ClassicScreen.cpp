@@ -8,6 +8,7 @@
 #include "framework/ui/ImageWidget.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/PushButton.h"
+#include "framework/ui/SkinPicture.h"
 #include "framework/ui/TextLabel.h"
 #include "game/app/AppState.h"
 #include "game/app/CommonKeys.h"
@@ -17,11 +18,8 @@
 #include "game/model/GameModel.h"
 #include "game/model/MoveRecord.h"
 #include "game/screens/BoardScreenSteps.h"
-#include "game/screens/SkinPicture.h"
 #include "game/sound/SoundEffects.h"
 #include "game/widgets/NextBar.h"
-#include "menus/ClassicLevelScreen.h"
-#include "menus/OptionsClassicScreen.h"
 #include "platform/gdi.h"
 #include "platform/strings.h"
 #include "platform/time.h"
@@ -177,12 +175,10 @@ int CClassicScreen::OnCellTapped() {
 
 void CClassicScreen::OpenOptions() {
   if (GameTypeOfModel() == GAME_CHAMPIONSHIP) {
-    if (CClassicLevelScreen* level = g_appState.levelChooser.Replace(new (std::nothrow) CClassicLevelScreen()))
-      level->Activate();
+    if (CScreen* level = g_appState.levelChooser.NewScreen()) level->Activate();
     return;
   }
-  if (COptionsClassicScreen* options = g_appState.optionsClassic.Replace(new (std::nothrow) COptionsClassicScreen()))
-    options->Activate();
+  if (CScreen* options = g_appState.optionsClassic.NewScreen()) options->Activate();
 }
 
 void CClassicScreen::OnButton(int id) {

@@ -3,15 +3,9 @@
 // buttons (and Tournament info in a tournament), and the score labels.
 #pragma once
 
+#include "game/app/WidgetIds.h"
 #include "game/screens/GameScreen.h"
 #include "platform/types.h"
-
-constexpr int WIDGET_MENU = 302;
-constexpr int WIDGET_HINT = 303;
-constexpr int WIDGET_OPTIONS = 305;
-constexpr int WIDGET_GAME_TYPE = 310;
-constexpr int WIDGET_TOURNAMENT_INFO = 311;
-constexpr int WIDGET_MAIN_MENU_RESUME = 410;
 
 class CClassicScreen : public CGameScreen {
  public:

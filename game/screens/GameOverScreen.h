@@ -1,14 +1,16 @@
 // The screen a game ends on. After a Classic, Bomber or Jumper game it asks
 // whether to play again: Yes starts a new game of the same kit, No goes to
-// the main menu. Championship and tournament games show Retry, Cancel and
-// a status row instead; their score upload belongs to the online client,
-// and until it is there Cancel leads to the main menu.
+// the main menu. After a championship or tournament game it uploads the
+// score through its own client (log in, submit, download the top list),
+// shows the progress with moving dots and then opens the list; Retry starts
+// a failed upload again and Cancel leads to the main menu.
 #pragma once
 
 #include "framework/ui/Screen.h"
 
 class CPushButton;
 class CSkin;
+class CTournamentClient;
 
 constexpr int SCREEN_GAME_OVER = 1002;
 constexpr int WIDGET_GAME_OVER_BG = 1300;
@@ -30,6 +32,10 @@ class CGameOverScreen : public CScreen {
   LRESULT OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) override;
 
   BYTE IsOnline() const { return bOnline; }
+  CTournamentClient* GetClient() const { return pClient; }
+
+  void StartUpload();
+  void ShowUploadStatus();
 
  private:
   void AddImage(CSkin* skin, UINT layer, int id, const char* item);
@@ -38,6 +44,12 @@ class CGameOverScreen : public CScreen {
   // read again from the settings file.
   void PlayAgain();
   void BackToMenu();
+  // The upload's next step, on each NET_REPLY_DONE.
+  void NextUploadStep();
+  void SetStatus(const WCHAR* text);
+  void EndConnection();
+  void DrawStatus(const WCHAR* dots);
 
   BYTE bOnline;
+  CTournamentClient* pClient;
 };

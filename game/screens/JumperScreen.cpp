@@ -7,10 +7,12 @@
 #include "framework/ui/Delivery.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/PushButton.h"
+#include "framework/ui/SkinPicture.h"
 #include "framework/ui/TextLabel.h"
 #include "framework/ui/ToggleButton.h"
 #include "game/app/AppState.h"
 #include "game/app/CommonKeys.h"
+#include "game/app/WidgetIds.h"
 #include "game/board/Painter.h"
 #include "game/jumper/BounceCycle.h"
 #include "game/jumper/ScoreTable.h"
@@ -21,11 +23,8 @@
 #include "game/model/MoveRecord.h"
 #include "game/model/QueuedBall.h"
 #include "game/screens/BoardScreenSteps.h"
-#include "game/screens/ClassicScreen.h"
-#include "game/screens/SkinPicture.h"
 #include "game/sound/SoundEffects.h"
 #include "game/widgets/NextBar.h"
-#include "menus/OptionsJumperScreen.h"
 #include "platform/gdi.h"
 #include "platform/strings.h"
 #include "platform/time.h"
@@ -110,8 +109,12 @@ void CJumperScreen::AddButtons() {
 }
 
 void CJumperScreen::AddLabels() {
-  if (CTextLabel* label = MakeLabel(WIDGET_COUNTDOWN, COUNTDOWN_RECT, 14, 700, PURE_BLUE, JUMPER_FIRST_PERIOD))
+  if (CTextLabel* label = MakeLabel(WIDGET_COUNTDOWN, COUNTDOWN_RECT, 14, 700, PURE_BLUE, JUMPER_FIRST_PERIOD)) {
+    // Its 14-pixel font is taller than its ten rows: centred on one line the
+    // digits fit, where the text's top line would leave only their tops.
+    label->SetFormat(DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     AddWidget(3, label);
+  }
   CGameModel* model = GetGameModel();
   if (CTextLabel* label = MakeLabel(WIDGET_SCORE, SCORE_RECT, 13, 600, PURE_RED, model ? model->GetScore() : 0))
     AddWidget(4, label);
@@ -329,8 +332,7 @@ void CJumperScreen::OnButton(int id) {
       StartPlayTimer();
       break;
     case WIDGET_OPTIONS:
-      if (COptionsJumperScreen* options = g_appState.optionsJumper.Replace(new (std::nothrow) COptionsJumperScreen()))
-        options->Activate();
+      if (CScreen* options = g_appState.optionsJumper.NewScreen()) options->Activate();
       break;
     default:
       break;

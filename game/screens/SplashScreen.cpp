@@ -11,7 +11,6 @@
 #include "game/app/AppState.h"
 #include "game/app/CommonKeys.h"
 #include "game/sound/TitleMusic.h"
-#include "menus/MainMenuScreen.h"
 
 namespace {
 
@@ -91,6 +90,6 @@ void CSplashScreen::Finish(CApplication* app) {
     if (app) DestroyWindow(app->GetWindow());
     return;
   }
-  CScreen* menu = g_appState.mainMenu.Replace(new (std::nothrow) CMainMenuScreen());
+  CScreen* menu = g_appState.mainMenu.NewScreen();
   if (menu) menu->Activate();
 }

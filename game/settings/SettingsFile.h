@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/settings/SettingsProblems.h"
 #include "platform/time.h"
 #include "platform/types.h"
 
@@ -16,6 +17,13 @@ constexpr int SETTINGS_IMAGE_SIZE = 808;
 constexpr int SETTINGS_ENTRY_RECORDS = 10;
 // The protected password never grows past this; a larger count is damage.
 constexpr uint32_t SETTINGS_MAX_PASSWORD_BLOB = 4096;
+
+// One game type's stored options: next-ball colours, next-ball cells, level.
+struct ModeOptions {
+  bool showNextBalls = true;
+  bool showNextPositions = false;
+  int level = 0;
+};
 
 class CSettingsFile {
  public:
@@ -27,6 +35,10 @@ class CSettingsFile {
 
   // Readers.
   int LoadModeOptions(int type);
+  // What LoadModeOptions would hand out, kept from the model and the kit, so
+  // a screen can show the stored options without changing the game in play.
+  // Types other than 0 to 2 leave `options` as it is.
+  int ReadModeOptions(int type, ModeOptions* options);
   int LoadCommonOptions();
   int LoadScores(int type);
   int IsLogoShown();
@@ -61,6 +73,8 @@ class CSettingsFile {
   bool ReadFileInto(BYTE* image, std::vector<BYTE>* blob);
   bool Load() { return ReadFileInto(abImage, &abPassword); }
   int Write();
+  // Writes the file through `temp`: ERROR_SUCCESS or the failing step's error.
+  DWORD WriteThrough(const std::u16string& temp);
   void SetDefaults();
   // A clear password left by an older file moves into the protected record.
   void ProtectOldPassword();
@@ -68,6 +82,7 @@ class CSettingsFile {
   BYTE abImage[SETTINGS_IMAGE_SIZE];
   std::vector<BYTE> abPassword;
   std::u16string sPath;
+  CSettingsProblems oProblems;
 };
 
 // The application's settings file, not owned here; set at start-up.

@@ -10,6 +10,7 @@
 #include "netrelay/wire/SocketWait.h"
 #include "netrelay/wire/WireTimings.h"
 #include "platform/com.h"
+#include "platform/time.h"
 
 namespace {
 
@@ -92,13 +93,22 @@ void CAsyncCommand::Send(LONG* err, const std::string& command, const std::strin
   }
 }
 
-CAsyncCommand::WaitEnd CAsyncCommand::AwaitDownload(size_t maxLength) {
+CAsyncCommand::WaitEnd CAsyncCommand::AwaitDownload(size_t asked) {
+  // A service may send a whole logo where a chunk was asked for.
+  const size_t maxLength = asked > kLogoBlockBytes ? asked : kLogoBlockBytes;
   SOCKET* sockets = host_.fields.sockets;
   std::string collected;
   DownloadHeader header;
-  bool found = false;
-  for (int selects = 0; selects < Timings().downloadSelects && !found; ++selects) {
-    WaitResult w = WaitSocket(sockets[kCommandSocket], false, Timings().selectMs);
+  // Real time: the header may come in many small pieces, and the socket
+  // waits are real also while a virtual clock runs.
+  const DWORD start = PlatformRealTickCount();
+  for (;;) {
+    const int left = Timings().downloadWaitMs - static_cast<int>(PlatformRealTickCount() - start);
+    if (left <= 0) {
+      PostFailed();
+      return WaitEnd::kDone;
+    }
+    WaitResult w = WaitSocket(sockets[kCommandSocket], false, left < Timings().selectMs ? left : Timings().selectMs);
     if (!host_.Running() || w == WaitResult::kFailed) {
       PostFailed();
       return WaitEnd::kAborted;
@@ -112,13 +122,19 @@ CAsyncCommand::WaitEnd CAsyncCommand::AwaitDownload(size_t maxLength) {
     }
     collected.append(chunk, static_cast<size_t>(n));
     HeaderStatus status = FindDownloadHeader(collected, maxLength, &header);
-    if (status == HeaderStatus::kDamaged || (status == HeaderStatus::kIncomplete && collected.size() >= kReplyCap)) {
+    if (status == HeaderStatus::kFound) return PostBlob(header, collected);
+    if (status == HeaderStatus::kDamaged || collected.size() >= kReplyCap) {
       PostFailed();
       return WaitEnd::kDone;
     }
-    found = status == HeaderStatus::kFound;
   }
-  if (!found) {
+}
+
+CAsyncCommand::WaitEnd CAsyncCommand::PostBlob(const DownloadHeader& header, const std::string& collected) {
+  SOCKET* sockets = host_.fields.sockets;
+  // An empty file is no download: the client must not take 40 bytes of
+  // blob for one.
+  if (header.length == 0) {
     PostFailed();
     return WaitEnd::kDone;
   }

@@ -1,19 +1,18 @@
 // A single command on socket 2, one connection per command. A command whose
 // first field has four characters asks for a download, which reaches the
-// client window as one NET_DOWNLOAD; a failed download posts NET_DOWNLOAD
-// with 0 and 0, so the caller never waits for ever.
+// client window as one NET_DOWNLOAD; a failed or empty download posts
+// NET_DOWNLOAD with 0 and 0, so the caller never waits for ever.
 #pragma once
 
 #include <string>
 
+#include "netrelay/wire/ReplyFrame.h"
+
+#include "netrelay/DownloadBlob.h"
 #include "netrelay/wire/WireHost.h"
 
-// The DownloadBlob: data length, number, name (30 bytes), data, 2 bytes.
-inline constexpr size_t kBlobHeaderBytes = 38;
-inline constexpr size_t kBlobExtraBytes = 40;
-inline constexpr size_t kBlobNameBytes = 30;
 // The largest download asked for when the command names no size.
-inline constexpr size_t kDefaultDownloadSize = 10240;
+inline constexpr size_t kDefaultDownloadSize = kLogoChunkBytes;
 
 class CAsyncCommand {
  public:
@@ -25,7 +24,8 @@ class CAsyncCommand {
 
  private:
   enum class WaitEnd { kDone, kAborted };
-  WaitEnd AwaitDownload(size_t maxLength);
+  WaitEnd AwaitDownload(size_t asked);
+  WaitEnd PostBlob(const DownloadHeader& header, const std::string& collected);
   void PostFailed();
 
   CWireHost& host_;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "netrelay/Boundary.h"
 #include "netrelay/wire/PollThread.h"
 #include "platform/window.h"
 
@@ -60,9 +61,14 @@ DWORD WINAPI AsyncReceiveThread(LPVOID pollParams) {
   const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
   WSADATA data;
   if (WSAStartup(MAKEWORD(1, 1), &data) == 0) {
-    CTraceLog log(u"nr_debug_ra.txt");
     CTransportHost host(*object);
-    CPollLoop(host, params).Run();
+    // The thread still ends with the Release below when the loop throws.
+    ThreadBoundary(
+        [&] {
+          CTraceLog log(u"nr_debug_ra.txt");
+          CPollLoop(host, params).Run();
+        },
+        [&] { host.QueueWord(NET_ERROR, NET_ERR_SYSTEM); });
     WSACleanup();
   }
   if (SUCCEEDED(com)) CoUninitialize();

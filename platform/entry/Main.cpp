@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/device.h"
 #include "platform/entry.h"
 #include "platform/resource.h"
 #include "platform/strings.h"
@@ -37,6 +38,9 @@ int main(int argc, char** argv) {
   if (!PlatformStart(device, video)) return 1;
   std::u16string commandLine = Utf8ToWide(rest);
   int status = WinMain(GetModuleHandleW(nullptr), nullptr, commandLine.data(), SW_SHOW);
+  if (PlatformRaisedOtherProcess()) {
+    printf("kolva: already running for %s; brought that copy to the front\n", PlatformDeviceRoot());
+  }
   PlatformFinish();
   return status;
 }

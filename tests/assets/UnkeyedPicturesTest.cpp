@@ -99,7 +99,8 @@ TEST(UnkeyedPicturesTest, BomberNextLabelClearOfTheBoardFrame) {
     ASSERT_TRUE(skin.GetItemPosition(control, &at) && skin.GetItemPixels(control, &w, &h)) << control;
     EXPECT_EQ(LabelInk(bg, at.x, at.y, at.x + w - 1, at.y + h - 1), 0) << "label ink under " << control;
   }
-  EXPECT_GT(LabelInk(bg, 119, 276, 152, 288), 20) << "the label beside the next balls";
+  EXPECT_GT(LabelInk(bg, 123, 262, 152, 282), 20) << "the label beside the next balls, level with them";
+  EXPECT_EQ(LabelInk(bg, 123, 283, 152, 288), 0) << "no label ink below the next balls";
 }
 
 // The holder's counts stand at the top right of each stack from row 277 on:

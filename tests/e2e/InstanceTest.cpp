@@ -39,6 +39,15 @@ TEST(SingleInstanceTest, SecondCopyBringsTheFirstForwardAndEnds) {
   DriveRun second = Drive(device, "tap 10 10\n");
   EXPECT_EQ(second.status, 0);
   EXPECT_EQ(second.output, "exit 0\n") << "the second copy showed no screen";
+  // The game itself says in one line why it ends at once.
+  std::string game = std::string("'") + KOLVA_GAME + "' --video headless --device '" + device + "' 2>&1";
+  FILE* pipe = popen(game.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string said;
+  char buffer[256];
+  while (size_t n = fread(buffer, 1, sizeof(buffer), pipe)) said.append(buffer, n);
+  EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0);
+  EXPECT_EQ(said, "kolva: already running for " + device + "; brought that copy to the front\n");
 
   // The requests run on this process's user-interface thread.
   MSG msg;

@@ -12,19 +12,21 @@ CScoreService::CScoreService() {
 
 CScoreService::~CScoreService() { Stop(); }
 
-bool CScoreService::Start() {
+bool CScoreService::Start(u_short wanted) {
   WSADATA data;
   if (WSAStartup(MAKEWORD(1, 1), &data) != 0) return false;
   // An ephemeral port whose low byte is 0 would look like a missing value
   // to older readers of the port; take another.
-  for (int attempt = 0; attempt < 20; ++attempt) {
+  for (int attempt = 0; attempt < (wanted ? 1 : 20); ++attempt) {
     SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     if (s == INVALID_SOCKET) break;
     sockaddr_in a{};
     a.sin_family = AF_INET;
-    a.sin_port = 0;
+    a.sin_port = htons(wanted);
     a.sin_addr.s_addr = inet_addr("127.0.0.1");
     int len = sizeof a;
+    int reuse = 1;
+    setsockopt(s, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<char*>(&reuse), sizeof reuse);
     if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && listen(s, 16) == 0 &&
         getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) == 0 && (ntohs(a.sin_port) & 0xff) != 0) {
       listener_ = s;
@@ -92,6 +94,11 @@ void CScoreService::SetPieceSize(size_t bytes) {
 void CScoreService::SetDownloadFolder(const std::string& folder) {
   std::lock_guard<std::mutex> g(lock_);
   downloadFolder_ = folder;
+}
+
+void CScoreService::SetChunkOverride(size_t bytes) {
+  std::lock_guard<std::mutex> g(lock_);
+  chunkOverride_ = bytes;
 }
 
 void CScoreService::PushPollAnswer(const std::string& text) {
@@ -199,9 +206,11 @@ std::vector<std::string> SplitFields(const std::string& text) {
 // the download folder as "<digits>.jpg".
 std::string CScoreService::DownloadAnswer(const std::string& command) {
   std::string folder;
+  size_t override = 0;
   {
     std::lock_guard<std::mutex> g(lock_);
     folder = downloadFolder_;
+    override = chunkOverride_;
   }
   const std::string refused = "<g46>98,-,0,refused,";
   const std::vector<std::string> f = SplitFields(command);
@@ -219,7 +228,7 @@ std::string CScoreService::DownloadAnswer(const std::string& command) {
   all << in.rdbuf();
   const std::string file = all.str();
   const size_t offset = std::stoul(f[2]);
-  const size_t size = std::stoul(f[3]);
+  const size_t size = override ? override : std::stoul(f[3]);
   const std::string data = offset >= file.size() ? std::string() : file.substr(offset, size);
   return "<g46>98," + std::to_string(data.size()) + "," + f[2] + "," + f[1] + "," + data;
 }

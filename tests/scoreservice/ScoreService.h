@@ -1,5 +1,6 @@
-// A score service for tests: listens on 127.0.0.1 (never any other
-// address) on a port whose low byte is not 0, answers package requests,
+// A score service for tests and for trying online play by hand
+// (kolva-scoreservice): listens on 127.0.0.1 (never any other address) on a
+// port whose low byte is not 0, answers package requests,
 // holds long polls, serves downloads from one folder, records every request
 // as it arrived, and can be told to misbehave.
 #pragma once
@@ -28,6 +29,7 @@ enum class Behaviour {
   kReset,              // reads the request and resets the connection
   kResetAfterHead,     // sends the response head, then resets the connection
   kRefuseRead,         // closes at once, before reading anything
+  kGarbage,            // answers with bytes that hold no frame
 };
 
 struct Request {
@@ -43,7 +45,8 @@ class CScoreService {
   CScoreService();
   ~CScoreService();
 
-  bool Start();
+  // On 127.0.0.1 only: port 0 takes a free one.
+  bool Start(u_short port = 0);
   void Stop();
   u_short Port() const { return port_; }
 
@@ -53,6 +56,8 @@ class CScoreService {
   void SetBehaviour(Behaviour b);
   void SetPieceSize(size_t bytes);
   void SetDownloadFolder(const std::string& folder);
+  // Downloads answer with up to this many bytes whatever was asked (0: as asked).
+  void SetChunkOverride(size_t bytes);
   // Texts handed to the held polls, in order; "<g45>00" is the end marker.
   void PushPollAnswer(const std::string& text);
 
@@ -90,6 +95,7 @@ class CScoreService {
   Behaviour behaviour_ = Behaviour::kNormal;
   size_t pieceSize_ = 1;
   std::string downloadFolder_;
+  size_t chunkOverride_ = 0;
 };
 
 // Serves one connection: reads the request, answers by the service's

@@ -140,6 +140,10 @@ void ServeConnection(CScoreService* service, SOCKET s) {
     return;
   }
   if (behaviour == Behaviour::kHuge) answer = "<g44>" + std::string(kHugeBytes, 'x') + "</g44>";
+  if (behaviour == Behaviour::kGarbage) {
+    answer.clear();
+    for (size_t i = 0; i < 700; ++i) answer.push_back(static_cast<char>("g4</>,0x"[i % 8] + (i % 3)));
+  }
   const std::string response = kResponseHead + answer;
   if (behaviour == Behaviour::kStallMidway) {
     SendAll(s, response.substr(0, response.size() / 2));

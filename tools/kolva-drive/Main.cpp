@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
   if (!PlatformStart(device, "headless")) return 2;
   CScript script(input);
   s_script = &script;
+  if (InstallGameCommands) InstallGameCommands(&script);
   SetScreenSwitchObserver(PrintSwitch);
   PlatformSetIdleHook(NextStep);
   int status = WinMain(GetModuleHandleW(nullptr), nullptr, const_cast<LPWSTR>(u""), SW_SHOW);

@@ -1,6 +1,8 @@
 #include "Script.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <sstream>
 
 #include "framework/app/Application.h"
@@ -8,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/random.h"
+#include "platform/time.h"
 #include "platform/window.h"
 
 namespace {
@@ -30,7 +33,25 @@ bool ReadPoint(std::istringstream& in, int* x, int* y) {
 }
 }  // namespace
 
+// While the network settles, virtual time follows real time: the socket
+// waits are real, and timers and the worker's sleeps stay in step with them.
+bool CScript::Settle() {
+  if (m_networkIdle && m_networkIdle()) {
+    m_settling = false;
+    return true;
+  }
+  const DWORD now = PlatformRealTickCount();
+  if (now - m_settleStart > m_settleBound) {
+    m_settling = false;
+    return Fail("the network did not settle within " + std::to_string(m_settleBound) + " ms");
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  PlatformClockAdvance(PlatformRealTickCount() - now);
+  return true;
+}
+
 bool CScript::Step() {
+  if (m_settling) return Settle();
   if (!m_pending.empty()) {
     m_pending.front()();
     m_pending.pop_front();
@@ -86,6 +107,23 @@ bool CScript::Run(const std::string& line) {
     if (!vk) return Fail("unknown key '" + word + "'");
     PlatformInputKey(vk, TRUE, FALSE);
     m_pending.push_back([vk] { PlatformInputKey(vk, FALSE, FALSE); });
+    return true;
+  }
+  if (command == "settle" || command == "gameover") {
+    char* end = nullptr;
+    unsigned long value = strtoul(word.c_str(), &end, 10);
+    if (word.empty() || *end || word[0] == '-' || value > 600000ul) return Fail("expected: " + command + " NUMBER");
+    if (command == "gameover") {
+      unsigned long tournament = 0;
+      if (!(in >> tournament)) tournament = 0;
+      if (!m_endOnlineGame || !m_endOnlineGame(static_cast<int>(value), static_cast<int>(tournament))) {
+        return Fail("no online game");
+      }
+      return true;
+    }
+    m_settling = true;
+    m_settleBound = value;
+    m_settleStart = PlatformRealTickCount();
     return true;
   }
   if (command == "wait" || command == "seed") {

@@ -38,13 +38,18 @@ enum : int32_t {
   NET_ERR_CONNECTION_LOST = 23,
   NET_ERR_NO_CONNECTION = 24,
   NET_ERR_SERVER_UNAVAILABLE = 25,
+  NET_ERR_SERVER_ERROR = 26,  // the service answered with an error tag
   NET_ERR_CONNECT_FAILED = 27,
+  NET_ERR_UNSAFE_TEXT = 28,  // the game's own: a typed text that would inject a request field
   NET_ERR_SEND_SOCKET = 102,
 };
 
-// NET_PROGRESS sub-codes queued by the transport (the game pushes 101 to
-// 103 itself).
+// NET_PROGRESS sub-codes: the game pushes 101 to 103 itself, the
+// transport queues the others.
 enum : int32_t {
+  NET_PROGRESS_CONNECTING = 101,
+  NET_PROGRESS_LOGIN = 102,
+  NET_PROGRESS_SENDING = 103,
   NET_PROGRESS_SENT = 104,
   NET_PROGRESS_WAITING = 105,
   NET_PROGRESS_ASYNC_END = 110,

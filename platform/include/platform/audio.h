@@ -57,10 +57,13 @@ struct PlatformSoundRecord {
   DWORD durationMs;      // length of the sound, 0 when refused or stopped
 };
 
-// Chooses the backend: "sdl" or "null". Without a call, KOLVA_AUDIO decides,
-// else the null backend when the video backend is headless and sdl otherwise
-// (falling back to null where no audio device opens).
-void PlatformAudioSelect(const char* name);
+// Chooses the backend: "sdl" or "null"; null or empty takes KOLVA_AUDIO, and
+// without it the null backend when the video backend is headless and sdl
+// otherwise (falling back to null where no audio device opens). Without a
+// call the first sound chooses with null. FALSE for an unknown name
+// (PlatformBackendError says which); the choice is then left as it was.
+// Takes effect only before the first sound.
+BOOL PlatformAudioSelect(const char* name);
 // Returns and clears the log of requests (kept by every backend).
 std::vector<PlatformSoundRecord> PlatformAudioTakeLog(void);
 // True while a sound is still playing.

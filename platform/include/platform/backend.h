@@ -9,8 +9,11 @@
 // and without it sdl when a host display is present, else headless. The
 // headless backend runs the clock virtually. The first window or display call
 // chooses with null when nothing chose before. FALSE for an unknown name or
-// when SDL cannot start.
+// when SDL cannot start; PlatformBackendError then says which.
 BOOL PlatformVideoSelect(const char* name);
+// Why the last choice of a video or audio backend failed, naming the value
+// asked for (and for an unknown one, the choices); empty before any failure.
+const char* PlatformBackendError(void);
 BOOL PlatformVideoIsHeadless(void);
 // Closes the host window and the backend (process end).
 void PlatformVideoShutdown(void);

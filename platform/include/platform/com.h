@@ -188,6 +188,9 @@ HRESULT SafeArrayUnaccessData(SAFEARRAY* psa);
 // Frees the array and its data; DISP_E_ARRAYISLOCKED while it is accessed.
 // S_OK for NULL.
 HRESULT SafeArrayDestroy(SAFEARRAY* psa);
+// Frees the array's data only; the array stays, empty, until SafeArrayDestroy.
+// DISP_E_ARRAYISLOCKED while it is accessed.
+HRESULT SafeArrayDestroyData(SAFEARRAY* psa);
 // Dimensions count from 1.
 HRESULT SafeArrayGetUBound(SAFEARRAY* psa, UINT nDim, LONG* plUbound);
 HRESULT SafeArrayGetLBound(SAFEARRAY* psa, UINT nDim, LONG* plLbound);

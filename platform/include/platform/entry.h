@@ -11,5 +11,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, i
 // (null: KOLVA_VIDEO, else by the host display). Writes the reason to
 // standard error and returns FALSE when either fails.
 BOOL PlatformStart(const char* deviceRoot, const char* video);
+// Whether this process brought a window of another process to the front
+// (a second copy of the program handing over to the first).
+BOOL PlatformRaisedOtherProcess(void);
 // Closes the backend after WinMain returned.
 void PlatformFinish(void);

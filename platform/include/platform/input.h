@@ -2,7 +2,8 @@
 //
 // The stylus is the host's left mouse button, in canvas coordinates: WM_...
 // mouse messages carry x in the low and y in the high 16 bits of LPARAM, both
-// signed. WM_MOUSEMOVE comes only while the stylus is down, and a move not yet
+// signed. The right and middle buttons give their own down and up messages.
+// WM_MOUSEMOVE comes only while a button is down, and a move not yet
 // retrieved is replaced by the next one. There are no double-clicks.
 #pragma once
 
@@ -39,12 +40,21 @@
 
 // Mouse message WPARAM flags.
 #define MK_LBUTTON 0x0001
+#define MK_RBUTTON 0x0002
+#define MK_MBUTTON 0x0010
+
+// The host's mouse buttons.
+#define PLATFORM_BUTTON_LEFT 0
+#define PLATFORM_BUTTON_RIGHT 1
+#define PLATFORM_BUTTON_MIDDLE 2
 
 // Input from the host (the SDL backend) or the test driver, delivered to the
 // foreground window. Coordinates are canvas pixels.
 void PlatformInputStylusDown(int x, int y);
 void PlatformInputStylusMove(int x, int y);
 void PlatformInputStylusUp(int x, int y);
+// Any button (PLATFORM_BUTTON_...) going down or up; the left one is the stylus.
+void PlatformInputButton(int button, BOOL down, int x, int y);
 // A key going down (repeat: held down, auto-repeating) or up.
 void PlatformInputKey(UINT vk, BOOL down, BOOL repeat);
 // The device key named by a driver script word: talk, volup, voldown, left,

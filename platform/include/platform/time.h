@@ -7,6 +7,9 @@
 // Milliseconds since the device started, 32 bits, wrapping. It comes from a
 // monotonic clock and, like a device's uptime, starts well above 10 s.
 DWORD GetTickCount(void);
+// The same uptime from the real monotonic clock, also while the virtual
+// clock runs: for waits that are real by nature, such as socket waits.
+DWORD PlatformRealTickCount(void);
 
 // With the virtual clock, Sleep on the thread that turned it on (the UI
 // thread) advances the clock at once and returns; on any other thread it

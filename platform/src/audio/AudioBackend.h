@@ -9,9 +9,9 @@
 
 namespace kolva::audio {
 
-class AudioBackend {
+class CAudioBackend {
  public:
-  virtual ~AudioBackend() = default;
+  virtual ~CAudioBackend() = default;
   // Starts `wave`, replacing what plays. The backend copies what it needs,
   // so the caller's image may go away as soon as this returns.
   virtual void Start(const WaveImage& wave) = 0;
@@ -21,8 +21,19 @@ class AudioBackend {
   virtual void SetVolume(uint32_t volume) = 0;
 };
 
-std::unique_ptr<AudioBackend> CreateNullAudio();
-// Null when no audio device can be opened.
-std::unique_ptr<AudioBackend> CreateSdlAudio();
+std::unique_ptr<CAudioBackend> CreateNullAudio();
+// Null on a host without sound; otherwise opens its device at the first
+// sound, and without one behaves as the null backend.
+std::unique_ptr<CAudioBackend> CreateSdlAudio();
+
+struct AudioBootstrap {
+  const char* name;
+  std::unique_ptr<CAudioBackend> (*start)();
+};
+
+inline constexpr AudioBootstrap kAudioBackends[] = {
+    {"sdl", CreateSdlAudio},
+    {"null", CreateNullAudio},
+};
 
 }  // namespace kolva::audio

@@ -4,19 +4,21 @@
 #include <cstring>
 #include <string>
 
+#include "backend/BackendTable.h"
 #include "platform/backend.h"
 
 namespace kolva::audio {
 
 namespace {
 
-std::string g_selected;
+const AudioBootstrap* g_selected = nullptr;
 
-std::string ChosenBackend() {
-  if (!g_selected.empty()) return g_selected;
+// The backend asked for: the argument, else KOLVA_AUDIO, else by the video
+// backend.
+const char* RequestedName(const char* name) {
+  if (name && *name) return name;
   if (const char* env = std::getenv("KOLVA_AUDIO"); env && *env) return env;
-  if (PlatformVideoIsHeadless()) return "null";
-  return "sdl";
+  return PlatformVideoIsHeadless() ? "null" : "sdl";
 }
 
 }  // namespace
@@ -24,7 +26,8 @@ std::string ChosenBackend() {
 AudioOutput& Output() {
   static AudioOutput* output = [] {
     auto* o = new AudioOutput;
-    if (ChosenBackend() == "sdl") o->backend = CreateSdlAudio();
+    const AudioBootstrap* chosen = g_selected ? g_selected : FindBackend(kAudioBackends, RequestedName(nullptr));
+    if (chosen) o->backend = chosen->start();
     if (!o->backend) o->backend = CreateNullAudio();
     o->backend->SetVolume(StoredVolume());
     return o;
@@ -34,7 +37,17 @@ AudioOutput& Output() {
 
 }  // namespace kolva::audio
 
-void PlatformAudioSelect(const char* name) { kolva::audio::g_selected = name ? name : ""; }
+BOOL PlatformAudioSelect(const char* name) {
+  using namespace kolva::audio;
+  const char* requested = RequestedName(name);
+  const AudioBootstrap* chosen = kolva::FindBackend(kAudioBackends, requested);
+  if (!chosen) {
+    kolva::SetBackendError(kolva::UnknownBackendMessage("audio", requested, kAudioBackends));
+    return FALSE;
+  }
+  g_selected = chosen;
+  return TRUE;
+}
 
 std::vector<PlatformSoundRecord> PlatformAudioTakeLog(void) {
   auto& out = kolva::audio::Output();

@@ -12,7 +12,7 @@ namespace kolva::audio {
 
 struct AudioOutput {
   std::mutex mutex;
-  std::unique_ptr<AudioBackend> backend;
+  std::unique_ptr<CAudioBackend> backend;
   std::vector<PlatformSoundRecord> log;
 };
 

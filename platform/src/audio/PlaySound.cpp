@@ -8,6 +8,7 @@
 #include "platform/resource.h"
 #include "platform/strings.h"
 #include "platform/time.h"
+#include "types/ApiBoundary.h"
 
 namespace kolva::audio {
 
@@ -118,8 +119,12 @@ BOOL Play(LPCWSTR sound, HMODULE module, DWORD flags) {
 
 }  // namespace kolva::audio
 
-BOOL PlaySoundW(LPCWSTR sound, HMODULE module, DWORD flags) { return kolva::audio::Play(sound, module, flags); }
+BOOL PlaySoundW(LPCWSTR sound, HMODULE module, DWORD flags) {
+  return platform::ApiBoundary<BOOL>(FALSE, [&] { return kolva::audio::Play(sound, module, flags); });
+}
 
 BOOL sndPlaySoundW(LPCWSTR sound, UINT flags) {
-  return kolva::audio::Play(sound, nullptr, flags & (SND_ASYNC | SND_NODEFAULT | SND_MEMORY | SND_NOSTOP));
+  return platform::ApiBoundary<BOOL>(FALSE, [&]() -> BOOL {
+    return kolva::audio::Play(sound, nullptr, flags & (SND_ASYNC | SND_NODEFAULT | SND_MEMORY | SND_NOSTOP));
+  });
 }

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 
+#include "backend/BackendTable.h"
 #include "backend/Backends.h"
 #include "platform/backend.h"
 #include "platform/time.h"
@@ -15,6 +17,7 @@ std::recursive_mutex g_lock;
 Backend g_backend{nullptr, nullptr, nullptr, nullptr};
 std::atomic<CWindowHost*> g_host{nullptr};
 bool g_headless = false;
+std::string g_error;
 
 void BeforeSleep() {
   if (g_backend.beforeSleep) g_backend.beforeSleep();
@@ -33,12 +36,18 @@ const char* DefaultName() {
 BOOL PlatformVideoSelect(const char* name) {
   std::lock_guard<std::recursive_mutex> guard(g_lock);
   if (!name || !name[0]) name = DefaultName();
-  bool headless = strcmp(name, "headless") == 0;
-  if (!headless && strcmp(name, "sdl") != 0) return FALSE;
+  const VideoBootstrap* bootstrap = FindBackend(kVideoBackends, name);
+  if (!bootstrap) {
+    SetBackendError(UnknownBackendMessage("video", name, kVideoBackends));
+    return FALSE;
+  }
+  bool headless = bootstrap->start == StartHeadlessBackend;
   if (g_host.load()) return g_headless == headless;
   Backend chosen{};
-  bool started = headless ? StartHeadlessBackend(&chosen) : StartSdlBackend(&chosen);
-  if (!started) return FALSE;
+  if (!bootstrap->start(&chosen)) {
+    SetBackendError(std::string("the \"") + name + "\" video backend cannot start");
+    return FALSE;
+  }
   g_backend = chosen;
   g_headless = headless;
   if (headless) PlatformClockUseVirtual(TRUE);
@@ -76,4 +85,16 @@ void HostWake() {
 
 CDisplayPresenter* Presenter() { return g_host.load() ? g_backend.presenter : nullptr; }
 
+void SetBackendError(const std::string& text) {
+  std::lock_guard<std::recursive_mutex> guard(g_lock);
+  g_error = text;
+}
+
 }  // namespace kolva
+
+const char* PlatformBackendError(void) {
+  std::lock_guard<std::recursive_mutex> guard(g_lock);
+  return g_error.c_str();
+}
+
+namespace kolva {}  // namespace kolva

@@ -1,5 +1,5 @@
-// The two backends' factories. Each returns its window host and display
-// presenter, or null when it cannot start.
+// The video backends: each start function fills in its window host and
+// display presenter, or returns false when it cannot start.
 #pragma once
 
 #include "display/Presenter.h"
@@ -17,5 +17,15 @@ struct Backend {
 
 bool StartHeadlessBackend(Backend* out);
 bool StartSdlBackend(Backend* out);
+
+struct VideoBootstrap {
+  const char* name;
+  bool (*start)(Backend* out);
+};
+
+inline constexpr VideoBootstrap kVideoBackends[] = {
+    {"sdl", StartSdlBackend},
+    {"headless", StartHeadlessBackend},
+};
 
 }  // namespace kolva

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/device.h"
 #include "platform/entry.h"
@@ -9,8 +10,8 @@ BOOL PlatformStart(const char* deviceRoot, const char* video) {
     fprintf(stderr, "kolva: cannot use the device folder %s\n", deviceRoot);
     return FALSE;
   }
-  if (!PlatformVideoSelect(video)) {
-    fprintf(stderr, "kolva: cannot start the %s video backend\n", video && video[0] ? video : "default");
+  if (!PlatformVideoSelect(video) || !PlatformAudioSelect(nullptr)) {
+    fprintf(stderr, "kolva: %s\n", PlatformBackendError());
     return FALSE;
   }
   return TRUE;

@@ -5,6 +5,7 @@
 
 #include "platform/com.h"
 #include "platform/registry.h"
+#include "types/ApiBoundary.h"
 
 namespace kolva_com {
 bool ThreadInitialized();
@@ -51,19 +52,22 @@ HMODULE LoadServer(const std::u16string& path) {
 }  // namespace
 
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD clsctx, REFIID riid, void** ppv) {
-  if (!ppv) return E_POINTER;
-  *ppv = nullptr;
-  if (!kolva_com::ThreadInitialized()) return CO_E_NOTINITIALIZED;
-  std::u16string path;
-  if (!(clsctx & CLSCTX_INPROC_SERVER) || !ServerPath(clsid, &path)) return REGDB_E_CLASSNOTREG;
-  HMODULE module = LoadServer(path);
-  if (!module) return CO_E_DLLNOTFOUND;
-  LPFNGETCLASSOBJECT getClassObject = reinterpret_cast<LPFNGETCLASSOBJECT>(GetProcAddress(module, "DllGetClassObject"));
-  if (!getClassObject) return CO_E_ERRORINDLL;
-  IClassFactory* factory = nullptr;
-  HRESULT hr = getClassObject(clsid, IID_IClassFactory, reinterpret_cast<void**>(&factory));
-  if (FAILED(hr) || !factory) return FAILED(hr) ? hr : E_UNEXPECTED;
-  hr = factory->CreateInstance(outer, riid, ppv);
-  factory->Release();
-  return hr;
+  return platform::ApiBoundary<HRESULT>(E_OUTOFMEMORY, [&]() -> HRESULT {
+    if (!ppv) return E_POINTER;
+    *ppv = nullptr;
+    if (!kolva_com::ThreadInitialized()) return CO_E_NOTINITIALIZED;
+    std::u16string path;
+    if (!(clsctx & CLSCTX_INPROC_SERVER) || !ServerPath(clsid, &path)) return REGDB_E_CLASSNOTREG;
+    HMODULE module = LoadServer(path);
+    if (!module) return CO_E_DLLNOTFOUND;
+    LPFNGETCLASSOBJECT getClassObject =
+        reinterpret_cast<LPFNGETCLASSOBJECT>(GetProcAddress(module, "DllGetClassObject"));
+    if (!getClassObject) return CO_E_ERRORINDLL;
+    IClassFactory* factory = nullptr;
+    HRESULT hr = getClassObject(clsid, IID_IClassFactory, reinterpret_cast<void**>(&factory));
+    if (FAILED(hr) || !factory) return FAILED(hr) ? hr : E_UNEXPECTED;
+    hr = factory->CreateInstance(outer, riid, ppv);
+    factory->Release();
+    return hr;
+  });
 }

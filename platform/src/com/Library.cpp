@@ -10,6 +10,7 @@
 
 #include "com/Utf8.h"
 #include "platform/com.h"
+#include "types/ApiBoundary.h"
 
 using kolva_com::FromUtf8;
 using kolva_com::ToUtf8;
@@ -57,17 +58,19 @@ std::string ProgramPath() {
 }  // namespace
 
 HMODULE LoadLibraryW(LPCWSTR path) {
-  if (!path || !path[0]) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
-  }
-  void* handle = dlopen(ToUtf8(path).c_str(), RTLD_NOW | RTLD_LOCAL);
-  HMODULE base = handle ? BaseOf(handle) : nullptr;
-  if (!base) {
-    if (handle) dlclose(handle);
-    SetLastError(ERROR_FILE_NOT_FOUND);
-  }
-  return base;
+  return platform::ApiBoundary<HMODULE>(nullptr, [&]() -> HMODULE {
+    if (!path || !path[0]) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return nullptr;
+    }
+    void* handle = dlopen(ToUtf8(path).c_str(), RTLD_NOW | RTLD_LOCAL);
+    HMODULE base = handle ? BaseOf(handle) : nullptr;
+    if (!base) {
+      if (handle) dlclose(handle);
+      SetLastError(ERROR_FILE_NOT_FOUND);
+    }
+    return base;
+  });
 }
 
 FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
@@ -91,24 +94,26 @@ BOOL FreeLibrary(HMODULE module) {
 }
 
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR out, DWORD size) {
-  std::string path;
-  if (module) {
-    void* handle = LoaderHandle(module, &path);
-    if (!handle) {
-      SetLastError(ERROR_INVALID_HANDLE);
+  return platform::ApiBoundary<DWORD>(0, [&]() -> DWORD {
+    std::string path;
+    if (module) {
+      void* handle = LoaderHandle(module, &path);
+      if (!handle) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+      }
+      dlclose(handle);
+    }
+    if (path.empty() || path.find('/') == std::string::npos) path = ProgramPath();
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved)) path = resolved;
+    std::u16string wide = FromUtf8(path.c_str());
+    if (!out || wide.empty() || wide.size() + 1 > size) {
+      SetLastError(wide.empty() ? ERROR_INVALID_HANDLE : ERROR_INSUFFICIENT_BUFFER);
       return 0;
     }
-    dlclose(handle);
-  }
-  if (path.empty() || path.find('/') == std::string::npos) path = ProgramPath();
-  char resolved[PATH_MAX];
-  if (realpath(path.c_str(), resolved)) path = resolved;
-  std::u16string wide = FromUtf8(path.c_str());
-  if (!out || wide.empty() || wide.size() + 1 > size) {
-    SetLastError(wide.empty() ? ERROR_INVALID_HANDLE : ERROR_INSUFFICIENT_BUFFER);
-    return 0;
-  }
-  wide.copy(out, wide.size());
-  out[wide.size()] = 0;
-  return DWORD(wide.size());
+    wide.copy(out, wide.size());
+    out[wide.size()] = 0;
+    return DWORD(wide.size());
+  });
 }

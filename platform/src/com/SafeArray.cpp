@@ -52,6 +52,15 @@ HRESULT SafeArrayDestroy(SAFEARRAY* psa) {
   return S_OK;
 }
 
+HRESULT SafeArrayDestroyData(SAFEARRAY* psa) {
+  if (!psa) return E_INVALIDARG;
+  if (__atomic_load_n(&psa->cLocks, __ATOMIC_SEQ_CST)) return DISP_E_ARRAYISLOCKED;
+  std::free(psa->pvData);
+  psa->pvData = nullptr;
+  psa->rgsabound[0].cElements = 0;
+  return S_OK;
+}
+
 HRESULT SafeArrayGetUBound(SAFEARRAY* psa, UINT nDim, LONG* plUbound) {
   if (!plUbound) return E_INVALIDARG;
   if (!ValidDim(psa, nDim)) return DISP_E_BADINDEX;

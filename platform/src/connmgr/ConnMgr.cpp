@@ -4,6 +4,7 @@
 
 #include "platform/registry.h"
 #include "platform/thread.h"
+#include "types/ApiBoundary.h"
 
 #include <atomic>
 
@@ -42,20 +43,22 @@ HRESULT ConnMgrMapURL(LPCWSTR url, GUID* network, DWORD* index) {
 
 HRESULT ConnMgrEstablishConnectionSync(CONNMGR_CONNECTIONINFO* info, HANDLE* connection, DWORD /*timeoutMs*/,
                                        DWORD* status) {
-  if (info == nullptr || connection == nullptr) return E_INVALIDARG;
-  *connection = nullptr;
-  const DWORD result = ReadSetting(u"Result", kResultConnect);
-  if (result == kResultFail) {
-    if (status != nullptr) *status = CONNMGR_STATUS_CONNECTIONFAILED;
-    return E_FAIL;
-  }
-  if (result == kResultTimeout) {
-    if (status != nullptr) *status = CONNMGR_STATUS_WAITINGCONNECTION;
-    return CONNMGR_E_TIMEOUT;
-  }
-  *connection = new Connection{kConnectionMagic};
-  if (status != nullptr) *status = ReadSetting(u"Status", CONNMGR_STATUS_CONNECTED);
-  return S_OK;
+  return platform::ApiBoundary<HRESULT>(E_OUTOFMEMORY, [&]() -> HRESULT {
+    if (info == nullptr || connection == nullptr) return E_INVALIDARG;
+    *connection = nullptr;
+    const DWORD result = ReadSetting(u"Result", kResultConnect);
+    if (result == kResultFail) {
+      if (status != nullptr) *status = CONNMGR_STATUS_CONNECTIONFAILED;
+      return E_FAIL;
+    }
+    if (result == kResultTimeout) {
+      if (status != nullptr) *status = CONNMGR_STATUS_WAITINGCONNECTION;
+      return CONNMGR_E_TIMEOUT;
+    }
+    *connection = new Connection{kConnectionMagic};
+    if (status != nullptr) *status = ReadSetting(u"Status", CONNMGR_STATUS_CONNECTED);
+    return S_OK;
+  });
 }
 
 HRESULT ConnMgrConnectionStatus(HANDLE connection, DWORD* status) {

@@ -11,6 +11,7 @@
 
 #include "device/DeviceRoot.h"
 #include "platform/device.h"
+#include "types/ApiBoundary.h"
 
 namespace platform {
 namespace {
@@ -69,13 +70,15 @@ const char* PlatformDeviceRoot(void) {
 }
 
 BOOL PlatformSetDeviceRoot(const char* path) {
-  if (!path || !*path || !platform::MakeFolders(path)) {
-    SetLastError(ERROR_PATH_NOT_FOUND);
-    return FALSE;
-  }
-  std::lock_guard<std::mutex> lock(platform::g_lock);
-  platform::g_roots.push_back(platform::Absolute(path));
-  platform::g_current = &platform::g_roots.back();
-  platform::g_generation.fetch_add(1);
-  return TRUE;
+  return platform::ApiBoundary<BOOL>(FALSE, [&]() -> BOOL {
+    if (!path || !*path || !platform::MakeFolders(path)) {
+      SetLastError(ERROR_PATH_NOT_FOUND);
+      return FALSE;
+    }
+    std::lock_guard<std::mutex> lock(platform::g_lock);
+    platform::g_roots.push_back(platform::Absolute(path));
+    platform::g_current = &platform::g_roots.back();
+    platform::g_generation.fetch_add(1);
+    return TRUE;
+  });
 }

@@ -6,9 +6,11 @@
 #include <cerrno>
 
 #include "file/HostError.h"
+#include "file/RegularFile.h"
 #include "platform/device.h"
 #include "platform/file.h"
 #include "thread/KernelObject.h"
+#include "types/ApiBoundary.h"
 
 namespace platform {
 namespace {
@@ -33,47 +35,51 @@ using platform::CFile;
 
 HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD creation,
                    DWORD flagsAndAttributes, HANDLE) {
-  std::string host;
-  if (!PlatformMapDevicePath(path, &host)) return INVALID_HANDLE_VALUE;
-  int flags = O_CLOEXEC;
-  bool read = access & (GENERIC_READ | GENERIC_ALL);
-  bool write = access & (GENERIC_WRITE | GENERIC_ALL);
-  flags |= (read && write) ? O_RDWR : (write ? O_WRONLY : O_RDONLY);
-  switch (creation) {
-    case CREATE_NEW: flags |= O_CREAT | O_EXCL; break;
-    case CREATE_ALWAYS: flags |= O_CREAT | O_TRUNC; break;
-    case OPEN_EXISTING: break;
-    case OPEN_ALWAYS: flags |= O_CREAT; break;
-    case TRUNCATE_EXISTING:
-      if (!write) {
+  return platform::ApiBoundary<HANDLE>(INVALID_HANDLE_VALUE, [&]() -> HANDLE {
+    std::string host;
+    if (!PlatformMapDevicePath(path, &host)) return INVALID_HANDLE_VALUE;
+    int flags = O_CLOEXEC;
+    bool read = access & (GENERIC_READ | GENERIC_ALL);
+    bool write = access & (GENERIC_WRITE | GENERIC_ALL);
+    flags |= (read && write) ? O_RDWR : (write ? O_WRONLY : O_RDONLY);
+    switch (creation) {
+      case CREATE_NEW:
+        flags |= O_CREAT | O_EXCL;
+        break;
+      case CREATE_ALWAYS:
+        flags |= O_CREAT | O_TRUNC;
+        break;
+      case OPEN_EXISTING:
+        break;
+      case OPEN_ALWAYS:
+        flags |= O_CREAT;
+        break;
+      case TRUNCATE_EXISTING:
+        if (!write) {
+          SetLastError(ERROR_INVALID_PARAMETER);
+          return INVALID_HANDLE_VALUE;
+        }
+        flags |= O_TRUNC;
+        break;
+      default:
         SetLastError(ERROR_INVALID_PARAMETER);
         return INVALID_HANDLE_VALUE;
-      }
-      flags |= O_TRUNC;
-      break;
-    default:
-      SetLastError(ERROR_INVALID_PARAMETER);
-      return INVALID_HANDLE_VALUE;
-  }
+    }
     bool existed = platform::PathExists(host);
-  mode_t mode = (flagsAndAttributes & FILE_ATTRIBUTE_READONLY) ? 0444 : 0644;
-  int fd = open(host.c_str(), flags, mode);
-  if (fd < 0) {
-    SetLastError(platform::HostErrorToWin(errno, host));
-    return INVALID_HANDLE_VALUE;
-  }
-  struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    close(fd);
-    SetLastError(ERROR_ACCESS_DENIED);
-    return INVALID_HANDLE_VALUE;
-  }
-  HANDLE h = platform::HandleTableAdd(std::make_shared<CFile>(fd));
-  // As on the device: opening an existing file with CREATE_ALWAYS or
-  // OPEN_ALWAYS says so.
-  bool reportExisting = existed && (creation == CREATE_ALWAYS || creation == OPEN_ALWAYS);
-  SetLastError(reportExisting ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
-  return h;
+    // The device's files hold the user's login and scores: private to the user.
+    mode_t mode = (flagsAndAttributes & FILE_ATTRIBUTE_READONLY) ? 0400 : 0600;
+    int fd = platform::OpenRegularFile(host, flags, mode);
+    if (fd < 0) {
+      SetLastError(platform::HostErrorToWin(errno, host));
+      return INVALID_HANDLE_VALUE;
+    }
+    HANDLE h = platform::HandleTableAdd(std::make_shared<CFile>(fd));
+    // As on the device: opening an existing file with CREATE_ALWAYS or
+    // OPEN_ALWAYS says so.
+    bool reportExisting = existed && (creation == CREATE_ALWAYS || creation == OPEN_ALWAYS);
+    SetLastError(reportExisting ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
+    return h;
+  });
 }
 
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, LPOVERLAPPED) {

@@ -12,6 +12,7 @@
 #include "platform/file.h"
 #include "platform/strings.h"
 #include "thread/KernelObject.h"
+#include "types/ApiBoundary.h"
 
 namespace platform {
 namespace {
@@ -75,42 +76,44 @@ bool Fill(const std::string& folder, const std::u16string& name, WIN32_FIND_DATA
 using platform::CFindSearch;
 
 HANDLE FindFirstFileW(LPCWSTR pattern, LPWIN32_FIND_DATAW data) {
-  if (!pattern || !data) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return INVALID_HANDLE_VALUE;
-  }
-  std::u16string full(pattern);
-  size_t cut = full.find_last_of(u"\\/");
-  std::u16string folderPath = cut == std::u16string::npos ? u"" : full.substr(0, cut);
-  std::u16string namePattern = cut == std::u16string::npos ? full : full.substr(cut + 1);
-  if (namePattern.empty() || namePattern == u"." || namePattern == u"..") {
-    SetLastError(ERROR_FILE_NOT_FOUND);
-    return INVALID_HANDLE_VALUE;
-  }
-  std::string folder;
-  if (!PlatformMapDevicePath(folderPath.empty() ? u"\\" : folderPath.c_str(), &folder))
-    return INVALID_HANDLE_VALUE;
-  DIR* d = opendir(folder.c_str());
-  if (!d) {
-    SetLastError(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : platform::HostErrorToWin(errno));
-    return INVALID_HANDLE_VALUE;
-  }
-  auto search = std::make_shared<CFindSearch>();
-  while (dirent* e = readdir(d)) {
-    std::u16string name = Utf8ToWide(e->d_name);
-    if (name == u"." || name == u"..") continue;
-    WIN32_FIND_DATAW fd;
-    if (platform::NameMatches(namePattern, name) && platform::Fill(folder, name, &fd))
-      search->found.push_back(fd);
-  }
-  closedir(d);
-  if (search->found.empty()) {
-    SetLastError(ERROR_FILE_NOT_FOUND);
-    return INVALID_HANDLE_VALUE;
-  }
-  *data = search->found[0];
-  search->next = 1;
-  return platform::HandleTableAdd(search);
+  return platform::ApiBoundary<HANDLE>(INVALID_HANDLE_VALUE, [&]() -> HANDLE {
+    if (!pattern || !data) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return INVALID_HANDLE_VALUE;
+    }
+    std::u16string full(pattern);
+    size_t cut = full.find_last_of(u"\\/");
+    std::u16string folderPath = cut == std::u16string::npos ? u"" : full.substr(0, cut);
+    std::u16string namePattern = cut == std::u16string::npos ? full : full.substr(cut + 1);
+    if (namePattern.empty() || namePattern == u"." || namePattern == u"..") {
+      SetLastError(ERROR_FILE_NOT_FOUND);
+      return INVALID_HANDLE_VALUE;
+    }
+    std::string folder;
+    if (!PlatformMapDevicePath(folderPath.empty() ? u"\\" : folderPath.c_str(), &folder))
+      return INVALID_HANDLE_VALUE;
+    DIR* d = opendir(folder.c_str());
+    if (!d) {
+      SetLastError(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : platform::HostErrorToWin(errno));
+      return INVALID_HANDLE_VALUE;
+    }
+    auto search = std::make_shared<CFindSearch>();
+    while (dirent* e = readdir(d)) {
+      std::u16string name = Utf8ToWide(e->d_name);
+      if (name == u"." || name == u"..") continue;
+      WIN32_FIND_DATAW fd;
+      if (platform::NameMatches(namePattern, name) && platform::Fill(folder, name, &fd))
+        search->found.push_back(fd);
+    }
+    closedir(d);
+    if (search->found.empty()) {
+      SetLastError(ERROR_FILE_NOT_FOUND);
+      return INVALID_HANDLE_VALUE;
+    }
+    *data = search->found[0];
+    search->next = 1;
+    return platform::HandleTableAdd(search);
+  });
 }
 
 BOOL FindNextFileW(HANDLE find, LPWIN32_FIND_DATAW data) {

@@ -5,7 +5,7 @@
 
 namespace kolva::gdi {
 
-inline void PutPixel(const BitmapObject& b, int x, int y, COLORREF c) {
+inline void PutPixel(const CBitmapObject& b, int x, int y, COLORREF c) {
   if (!b.bits || x < 0 || y < 0 || x >= b.width || y >= b.height) return;
   uint8_t* p = b.Row(y);
   uint8_t r = GetRValue(c), g = GetGValue(c), bl = GetBValue(c);
@@ -33,6 +33,6 @@ inline void PutPixel(const BitmapObject& b, int x, int y, COLORREF c) {
 }
 
 // Fills the clipped rectangle [left, right) x [top, bottom).
-void FillPixels(const BitmapObject& b, RECT rc, COLORREF c);
+void FillPixels(const CBitmapObject& b, RECT rc, COLORREF c);
 
 }  // namespace kolva::gdi

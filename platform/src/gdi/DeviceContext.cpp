@@ -9,17 +9,17 @@ using namespace kolva::gdi;
 
 namespace {
 
-void Select(GdiObject* o) {
+void Select(CGdiObject* o) {
   if (o) o->selections++;
 }
 
-void Deselect(GdiObject* o) {
+void Deselect(CGdiObject* o) {
   if (o && o->selections > 0) o->selections--;
 }
 
 HDC NewContext(bool memory) {
   std::lock_guard<std::recursive_mutex> lock(Lock());
-  auto* dc = new DeviceContext();
+  auto* dc = new CDeviceContext();
   dc->memory = memory;
   dc->bitmap = memory ? DefaultBitmap() : nullptr;
   dc->font = DefaultFont();
@@ -33,18 +33,18 @@ HDC NewContext(bool memory) {
 
 // The text and background colours: setting one keeps its RGB bits and
 // returns the one before; CLR_INVALID for an unknown context.
-COLORREF SwapColour(HDC handle, COLORREF DeviceContext::*member, COLORREF colour) {
+COLORREF SwapColour(HDC handle, COLORREF CDeviceContext::*member, COLORREF colour) {
   std::lock_guard<std::recursive_mutex> lock(Lock());
-  DeviceContext* dc = LookUpDC(handle);
+  CDeviceContext* dc = LookUpDC(handle);
   if (!dc) return CLR_INVALID;
   COLORREF old = dc->*member;
   dc->*member = colour & 0x00FFFFFF;
   return old;
 }
 
-COLORREF ReadColour(HDC handle, COLORREF DeviceContext::*member) {
+COLORREF ReadColour(HDC handle, COLORREF CDeviceContext::*member) {
   std::lock_guard<std::recursive_mutex> lock(Lock());
-  DeviceContext* dc = LookUpDC(handle);
+  CDeviceContext* dc = LookUpDC(handle);
   return dc ? dc->*member : CLR_INVALID;
 }
 
@@ -60,7 +60,7 @@ HDC CreateCompatibleDC(HDC) { return NewContext(true); }
 
 BOOL DeleteDC(HDC handle) {
   std::lock_guard<std::recursive_mutex> lock(Lock());
-  DeviceContext* dc = LookUpDC(handle);
+  CDeviceContext* dc = LookUpDC(handle);
   if (!dc) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
@@ -75,16 +75,16 @@ BOOL DeleteDC(HDC handle) {
 
 HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
   std::lock_guard<std::recursive_mutex> lock(Lock());
-  DeviceContext* dc = LookUpDC(handle);
-  GdiObject* o = LookUp(object);
+  CDeviceContext* dc = LookUpDC(handle);
+  CGdiObject* o = LookUp(object);
   if (!dc || !o) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
   }
-  GdiObject* previous = nullptr;
+  CGdiObject* previous = nullptr;
   switch (o->type) {
     case ObjectType::Bitmap: {
-      auto* b = static_cast<BitmapObject*>(o);
+      auto* b = static_cast<CBitmapObject*>(o);
       // A bitmap goes into one memory context at a time.
       if (!dc->memory || (b->selections > 0 && b != dc->bitmap && !b->stock)) return nullptr;
       previous = dc->bitmap;
@@ -93,11 +93,11 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
     }
     case ObjectType::Font:
       previous = dc->font;
-      dc->font = static_cast<FontObject*>(o);
+      dc->font = static_cast<CFontObject*>(o);
       break;
     case ObjectType::Brush:
       previous = dc->brush;
-      dc->brush = static_cast<BrushObject*>(o);
+      dc->brush = static_cast<CBrushObject*>(o);
       break;
   }
   Deselect(previous);
@@ -105,17 +105,17 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
   return ToHandle(previous);
 }
 
-COLORREF SetTextColor(HDC handle, COLORREF colour) { return SwapColour(handle, &DeviceContext::textColour, colour); }
+COLORREF SetTextColor(HDC handle, COLORREF colour) { return SwapColour(handle, &CDeviceContext::textColour, colour); }
 
-COLORREF GetTextColor(HDC handle) { return ReadColour(handle, &DeviceContext::textColour); }
+COLORREF GetTextColor(HDC handle) { return ReadColour(handle, &CDeviceContext::textColour); }
 
-COLORREF SetBkColor(HDC handle, COLORREF colour) { return SwapColour(handle, &DeviceContext::bkColour, colour); }
+COLORREF SetBkColor(HDC handle, COLORREF colour) { return SwapColour(handle, &CDeviceContext::bkColour, colour); }
 
-COLORREF GetBkColor(HDC handle) { return ReadColour(handle, &DeviceContext::bkColour); }
+COLORREF GetBkColor(HDC handle) { return ReadColour(handle, &CDeviceContext::bkColour); }
 
 int SetBkMode(HDC handle, int mode) {
   std::lock_guard<std::recursive_mutex> lock(Lock());
-  DeviceContext* dc = LookUpDC(handle);
+  CDeviceContext* dc = LookUpDC(handle);
   if (!dc || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
   int old = dc->bkMode;
   dc->bkMode = mode;
@@ -124,6 +124,6 @@ int SetBkMode(HDC handle, int mode) {
 
 int GetBkMode(HDC handle) {
   std::lock_guard<std::recursive_mutex> lock(Lock());
-  DeviceContext* dc = LookUpDC(handle);
+  CDeviceContext* dc = LookUpDC(handle);
   return dc ? dc->bkMode : 0;
 }

@@ -15,7 +15,7 @@ constexpr LONG kMaxSide = 16384;
 
 }  // namespace
 
-void kolva::gdi::FillPixels(const BitmapObject& b, RECT rc, COLORREF c) {
+void kolva::gdi::FillPixels(const CBitmapObject& b, RECT rc, COLORREF c) {
   rc.left = std::max<LONG>(rc.left, 0);
   rc.top = std::max<LONG>(rc.top, 0);
   rc.right = std::min<LONG>(rc.right, b.width);
@@ -41,7 +41,7 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, H
     return nullptr;
   }
   std::lock_guard<std::recursive_mutex> lock(Lock());
-  auto* b = new BitmapObject();
+  auto* b = new CBitmapObject();
   b->width = w;
   b->height = ht;
   b->bitsPerPixel = h.biBitCount;
@@ -60,8 +60,8 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, H
 
 int FillRect(HDC handle, const RECT* rc, HBRUSH brushHandle) {
   std::lock_guard<std::recursive_mutex> lock(Lock());
-  DeviceContext* dc = LookUpDC(handle);
-  auto* brush = LookUpAs<BrushObject>(reinterpret_cast<HGDIOBJ>(brushHandle), ObjectType::Brush);
+  CDeviceContext* dc = LookUpDC(handle);
+  auto* brush = LookUpAs<CBrushObject>(reinterpret_cast<HGDIOBJ>(brushHandle), ObjectType::Brush);
   if (!dc || !rc || !brush) return 0;
   if (dc->bitmap && !brush->hollow) FillPixels(*dc->bitmap, *rc, brush->colour);
   return 1;
@@ -69,12 +69,12 @@ int FillRect(HDC handle, const RECT* rc, HBRUSH brushHandle) {
 
 BOOL BitBlt(HDC dstHandle, int x, int y, int w, int h, HDC srcHandle, int srcX, int srcY, DWORD rop) {
   std::lock_guard<std::recursive_mutex> lock(Lock());
-  DeviceContext* dst = LookUpDC(dstHandle);
-  DeviceContext* src = LookUpDC(srcHandle);
+  CDeviceContext* dst = LookUpDC(dstHandle);
+  CDeviceContext* src = LookUpDC(srcHandle);
   if (!dst || !src || rop != SRCCOPY) return FALSE;
   if (!dst->bitmap || !src->bitmap || !dst->bitmap->bits || !src->bitmap->bits) return TRUE;
-  const BitmapObject& d = *dst->bitmap;
-  const BitmapObject& s = *src->bitmap;
+  const CBitmapObject& d = *dst->bitmap;
+  const CBitmapObject& s = *src->bitmap;
   if (d.bitsPerPixel != s.bitsPerPixel) return FALSE;
   int bpp = d.bitsPerPixel / 8;
   // Clip against both bitmaps.

@@ -46,9 +46,9 @@ FaceUnits UnitsOf(FT_Face face) {
 
 }  // namespace
 
-std::shared_ptr<FontInstance> FontInstance::Create(FT_Face face, const LOGFONTW& lf, bool embolden) {
+std::shared_ptr<CFontInstance> CFontInstance::Create(FT_Face face, const LOGFONTW& lf, bool embolden) {
   if (!face) return nullptr;
-  std::shared_ptr<FontInstance> f(new FontInstance());
+  std::shared_ptr<CFontInstance> f(new CFontInstance());
   f->m_face = face;
   f->m_embolden = embolden;
   if (FT_New_Size(face, &f->m_size) != 0) {
@@ -104,13 +104,13 @@ std::shared_ptr<FontInstance> FontInstance::Create(FT_Face face, const LOGFONTW&
   return f;
 }
 
-FontInstance::~FontInstance() {
+CFontInstance::~CFontInstance() {
   if (m_size) FT_Done_Size(m_size);
 }
 
-bool FontInstance::Activate() const { return m_size && FT_Activate_Size(m_size) == 0; }
+bool CFontInstance::Activate() const { return m_size && FT_Activate_Size(m_size) == 0; }
 
-const Glyph& FontInstance::GetGlyph(char32_t ch) {
+const Glyph& CFontInstance::GetGlyph(char32_t ch) {
   auto it = m_glyphs.find(ch);
   if (it != m_glyphs.end()) return it->second;
   Glyph g;

@@ -39,19 +39,19 @@ struct FontMetrics {
   bool strikeOut = false;
 };
 
-class FontInstance {
+class CFontInstance {
  public:
   // face stays owned by the font library. Returns null when the face
   // cannot be scaled.
-  static std::shared_ptr<FontInstance> Create(FT_Face face, const LOGFONTW& lf, bool embolden);
-  ~FontInstance();
+  static std::shared_ptr<CFontInstance> Create(FT_Face face, const LOGFONTW& lf, bool embolden);
+  ~CFontInstance();
 
   const FontMetrics& Metrics() const { return m_metrics; }
   // The caller holds the GDI lock.
   const Glyph& GetGlyph(char32_t ch);
 
  private:
-  FontInstance() = default;
+  CFontInstance() = default;
   bool Activate() const;
 
   FT_Face m_face = nullptr;

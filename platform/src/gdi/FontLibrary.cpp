@@ -20,6 +20,10 @@ namespace {
 
 // The handheld's faces and the free faces that stand in for them. Arial and
 // Arial Narrow have metric-compatible twins, so texts fit the same boxes.
+// The score digits come in the poster face and the comic face at 11 to 14
+// pixels, drawn one bit deep: there a condensed bold sans and a bold serif
+// read well where the free look-alikes break up into thin outlines. The
+// poster face is a heavy face by design, so it is always bold.
 struct StandIn {
   const char* deviceFace;
   const char* family;
@@ -29,10 +33,10 @@ constexpr StandIn kStandIns[] = {
     {"Arial", "Liberation Sans", 0},
     {"Arial Narrow", "Liberation Sans Narrow", 0},
     {"Arial Rounded MT Bold", "Liberation Sans", FW_BOLD},
-    {"Comic Sans MS", "Comic Neue", 0},
+    {"Comic Sans MS", "DejaVu Sans Condensed", 0},
     {"Century Schoolbook", "TeX Gyre Schola", 0},
     {"Century Old Style Std", "C059", 0},
-    {"PosterBodoni BT", "Liberation Serif", 0},
+    {"PosterBodoni BT", "Liberation Serif", FW_BOLD},
     {"Tahoma", "DejaVu Sans", 0},
     {"Times New Roman", "Liberation Serif", 0},
     {"Courier New", "Liberation Mono", 0},
@@ -79,7 +83,7 @@ struct Library {
   FcConfig* fc = nullptr;  // our own, so that it can be released at exit
   std::map<FaceKey, FT_Face> faces;
   std::map<std::string, PrivateFile> privateFiles;  // by lower-case path
-  std::map<InstanceKey, std::weak_ptr<FontInstance>> instances;
+  std::map<InstanceKey, std::weak_ptr<CFontInstance>> instances;
 };
 
 void ReleaseFontConfig();
@@ -216,7 +220,7 @@ std::string StandInFamily(const std::string& faceName, int* forcedWeight) {
   return faceName;
 }
 
-std::shared_ptr<FontInstance> ResolveFont(const LOGFONTW& lfIn) {
+std::shared_ptr<CFontInstance> ResolveFont(const LOGFONTW& lfIn) {
   LOGFONTW lf = lfIn;
   std::string face = Utf8FaceName(lf.lfFaceName);
   if (face.empty()) face = "Tahoma";
@@ -250,7 +254,7 @@ std::shared_ptr<FontInstance> ResolveFont(const LOGFONTW& lfIn) {
     if (auto live = it->second.lock()) return live;
   }
   FT_Face ftFace = OpenFace(path, index);
-  auto inst = FontInstance::Create(ftFace, lf, embolden);
+  auto inst = CFontInstance::Create(ftFace, lf, embolden);
   if (inst) lib.instances[key] = inst;
   return inst;
 }

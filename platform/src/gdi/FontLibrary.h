@@ -10,10 +10,10 @@
 
 namespace kolva::gdi {
 
-class FontInstance;
+class CFontInstance;
 
 // Null when no face can be loaded at all. The caller holds the GDI lock.
-std::shared_ptr<FontInstance> ResolveFont(const LOGFONTW& lf);
+std::shared_ptr<CFontInstance> ResolveFont(const LOGFONTW& lf);
 
 // Private font files, counted per path (compared without regard to case).
 // AddFontFile returns the number of faces in the file, 0 when unusable.

@@ -1,6 +1,7 @@
 #include "gdi/GdiObjects.h"
 
 #include "gdi/FontLibrary.h"
+#include "types/ApiBoundary.h"
 
 #include <cstdlib>
 #include <unordered_set>
@@ -10,44 +11,44 @@ namespace kolva::gdi {
 namespace {
 
 // Never destroyed, so objects still alive at exit stay reachable.
-std::unordered_set<GdiObject*>& Objects() {
-  static auto* set = new std::unordered_set<GdiObject*>();
+std::unordered_set<CGdiObject*>& Objects() {
+  static auto* set = new std::unordered_set<CGdiObject*>();
   return *set;
 }
 
-std::unordered_set<DeviceContext*>& Contexts() {
-  static auto* set = new std::unordered_set<DeviceContext*>();
+std::unordered_set<CDeviceContext*>& Contexts() {
+  static auto* set = new std::unordered_set<CDeviceContext*>();
   return *set;
 }
 
 }  // namespace
 
-BitmapObject::~BitmapObject() { std::free(bits); }
+CBitmapObject::~CBitmapObject() { std::free(bits); }
 
 std::recursive_mutex& Lock() {
   static auto* m = new std::recursive_mutex();
   return *m;
 }
 
-void RegisterObject(GdiObject* object) { Objects().insert(object); }
-void UnregisterObject(GdiObject* object) { Objects().erase(object); }
+void RegisterObject(CGdiObject* object) { Objects().insert(object); }
+void UnregisterObject(CGdiObject* object) { Objects().erase(object); }
 
-GdiObject* LookUp(HGDIOBJ handle) {
-  auto* o = reinterpret_cast<GdiObject*>(handle);
+CGdiObject* LookUp(HGDIOBJ handle) {
+  auto* o = reinterpret_cast<CGdiObject*>(handle);
   return o && Objects().count(o) ? o : nullptr;
 }
 
-void RegisterDC(DeviceContext* dc) { Contexts().insert(dc); }
-void UnregisterDC(DeviceContext* dc) { Contexts().erase(dc); }
+void RegisterDC(CDeviceContext* dc) { Contexts().insert(dc); }
+void UnregisterDC(CDeviceContext* dc) { Contexts().erase(dc); }
 
-DeviceContext* LookUpDC(HDC handle) {
-  auto* dc = reinterpret_cast<DeviceContext*>(handle);
+CDeviceContext* LookUpDC(HDC handle) {
+  auto* dc = reinterpret_cast<CDeviceContext*>(handle);
   return dc && Contexts().count(dc) ? dc : nullptr;
 }
 
-BitmapObject* DefaultBitmap() {
-  static BitmapObject* bmp = [] {
-    auto* b = new BitmapObject();
+CBitmapObject* DefaultBitmap() {
+  static CBitmapObject* bmp = [] {
+    auto* b = new CBitmapObject();
     b->stock = true;
     RegisterObject(b);
     return b;
@@ -55,9 +56,9 @@ BitmapObject* DefaultBitmap() {
   return bmp;
 }
 
-FontObject* DefaultFont() {
-  static FontObject* font = [] {
-    auto* f = new FontObject();
+CFontObject* DefaultFont() {
+  static CFontObject* font = [] {
+    auto* f = new CFontObject();
     f->stock = true;
     // The handheld's system font.
     f->logFont.lfHeight = 13;
@@ -72,13 +73,13 @@ FontObject* DefaultFont() {
   return font;
 }
 
-BrushObject* StockBrush(int which) {
-  static BrushObject* brushes[6] = {};
+CBrushObject* StockBrush(int which) {
+  static CBrushObject* brushes[6] = {};
   if (which < WHITE_BRUSH || which > NULL_BRUSH) return nullptr;
   if (!brushes[which]) {
     static const COLORREF colours[6] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128),
                                         RGB(64, 64, 64), RGB(0, 0, 0), 0};
-    auto* b = new BrushObject();
+    auto* b = new CBrushObject();
     b->stock = true;
     b->colour = colours[which];
     b->hollow = which == NULL_BRUSH;
@@ -95,39 +96,43 @@ using namespace kolva::gdi;
 HGDIOBJ GetStockObject(int which) {
   std::lock_guard<std::recursive_mutex> lock(Lock());
   if (which == SYSTEM_FONT) return ToHandle(DefaultFont());
-  BrushObject* b = StockBrush(which);
+  CBrushObject* b = StockBrush(which);
   return b ? ToHandle(b) : nullptr;
 }
 
 HBRUSH CreateSolidBrush(COLORREF colour) {
-  std::lock_guard<std::recursive_mutex> lock(Lock());
-  auto* b = new BrushObject();
-  b->colour = colour & 0x00FFFFFF;
-  RegisterObject(b);
-  return reinterpret_cast<HBRUSH>(ToHandle(b));
+  return platform::ApiBoundary<HBRUSH>(nullptr, [&]() -> HBRUSH {
+    std::lock_guard<std::recursive_mutex> lock(Lock());
+    auto* b = new CBrushObject();
+    b->colour = colour & 0x00FFFFFF;
+    RegisterObject(b);
+    return reinterpret_cast<HBRUSH>(ToHandle(b));
+  });
 }
 
 HFONT CreateFontIndirectW(const LOGFONTW* lf) {
-  if (!lf) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
-  }
-  std::lock_guard<std::recursive_mutex> lock(Lock());
-  auto instance = ResolveFont(*lf);
-  if (!instance) {
-    SetLastError(ERROR_FILE_NOT_FOUND);
-    return nullptr;
-  }
-  auto* f = new FontObject();
-  f->logFont = *lf;
-  f->instance = std::move(instance);
-  RegisterObject(f);
-  return ToHandle(f);
+  return platform::ApiBoundary<HFONT>(nullptr, [&]() -> HFONT {
+    if (!lf) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return nullptr;
+    }
+    std::lock_guard<std::recursive_mutex> lock(Lock());
+    auto instance = ResolveFont(*lf);
+    if (!instance) {
+      SetLastError(ERROR_FILE_NOT_FOUND);
+      return nullptr;
+    }
+    auto* f = new CFontObject();
+    f->logFont = *lf;
+    f->instance = std::move(instance);
+    RegisterObject(f);
+    return ToHandle(f);
+  });
 }
 
 BOOL DeleteObject(HGDIOBJ handle) {
   std::lock_guard<std::recursive_mutex> lock(Lock());
-  GdiObject* o = LookUp(handle);
+  CGdiObject* o = LookUp(handle);
   if (!o) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
@@ -142,13 +147,13 @@ BOOL DeleteObject(HGDIOBJ handle) {
 
 int GetObjectW(HGDIOBJ handle, int size, LPVOID out) {
   std::lock_guard<std::recursive_mutex> lock(Lock());
-  GdiObject* o = LookUp(handle);
+  CGdiObject* o = LookUp(handle);
   if (!o) return 0;
   switch (o->type) {
     case ObjectType::Bitmap: {
       if (!out) return (int)sizeof(BITMAP);
       if (size < (int)sizeof(BITMAP)) return 0;
-      auto* b = static_cast<BitmapObject*>(o);
+      auto* b = static_cast<CBitmapObject*>(o);
       BITMAP bm{};
       bm.bmWidth = b->width;
       bm.bmHeight = b->height;
@@ -162,7 +167,7 @@ int GetObjectW(HGDIOBJ handle, int size, LPVOID out) {
     case ObjectType::Font:
       if (!out) return (int)sizeof(LOGFONTW);
       if (size < (int)sizeof(LOGFONTW)) return 0;
-      *static_cast<LOGFONTW*>(out) = static_cast<FontObject*>(o)->logFont;
+      *static_cast<LOGFONTW*>(out) = static_cast<CFontObject*>(o)->logFont;
       return (int)sizeof(LOGFONTW);
     case ObjectType::Brush:
       return 0;

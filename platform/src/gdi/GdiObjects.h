@@ -11,21 +11,21 @@
 
 namespace kolva::gdi {
 
-class FontInstance;
+class CFontInstance;
 
 enum class ObjectType { Bitmap, Brush, Font };
 
-struct GdiObject {
-  explicit GdiObject(ObjectType t) : type(t) {}
-  virtual ~GdiObject() = default;
+struct CGdiObject {
+  explicit CGdiObject(ObjectType t) : type(t) {}
+  virtual ~CGdiObject() = default;
   ObjectType type;
   bool stock = false;  // never deleted
   int selections = 0;  // DCs that have it selected
 };
 
-struct BitmapObject : GdiObject {
-  BitmapObject() : GdiObject(ObjectType::Bitmap) {}
-  ~BitmapObject() override;
+struct CBitmapObject : CGdiObject {
+  CBitmapObject() : CGdiObject(ObjectType::Bitmap) {}
+  ~CBitmapObject() override;
   int width = 0;
   int height = 0;
   int bitsPerPixel = 0;
@@ -36,23 +36,23 @@ struct BitmapObject : GdiObject {
   uint8_t* Row(int y) const { return bits + (size_t)(bottomUp ? height - 1 - y : y) * stride; }
 };
 
-struct BrushObject : GdiObject {
-  BrushObject() : GdiObject(ObjectType::Brush) {}
+struct CBrushObject : CGdiObject {
+  CBrushObject() : CGdiObject(ObjectType::Brush) {}
   COLORREF colour = 0;
   bool hollow = false;
 };
 
-struct FontObject : GdiObject {
-  FontObject() : GdiObject(ObjectType::Font) {}
+struct CFontObject : CGdiObject {
+  CFontObject() : CGdiObject(ObjectType::Font) {}
   LOGFONTW logFont{};
-  std::shared_ptr<FontInstance> instance;
+  std::shared_ptr<CFontInstance> instance;
 };
 
-struct DeviceContext {
+struct CDeviceContext {
   bool memory = false;  // false: the display context
-  BitmapObject* bitmap = nullptr;
-  FontObject* font = nullptr;
-  BrushObject* brush = nullptr;
+  CBitmapObject* bitmap = nullptr;
+  CFontObject* font = nullptr;
+  CBrushObject* brush = nullptr;
   COLORREF textColour = 0x000000;
   COLORREF bkColour = 0xFFFFFF;
   int bkMode = OPAQUE;
@@ -64,25 +64,25 @@ std::recursive_mutex& Lock();
 
 // Registration of live objects. Register/Unregister take ownership
 // bookkeeping only; the caller allocates and deletes.
-void RegisterObject(GdiObject* object);
-void UnregisterObject(GdiObject* object);
-GdiObject* LookUp(HGDIOBJ handle);
+void RegisterObject(CGdiObject* object);
+void UnregisterObject(CGdiObject* object);
+CGdiObject* LookUp(HGDIOBJ handle);
 template <class T>
 T* LookUpAs(HGDIOBJ handle, ObjectType type) {
-  GdiObject* o = LookUp(handle);
+  CGdiObject* o = LookUp(handle);
   return o && o->type == type ? static_cast<T*>(o) : nullptr;
 }
 
-void RegisterDC(DeviceContext* dc);
-void UnregisterDC(DeviceContext* dc);
-DeviceContext* LookUpDC(HDC handle);
+void RegisterDC(CDeviceContext* dc);
+void UnregisterDC(CDeviceContext* dc);
+CDeviceContext* LookUpDC(HDC handle);
 
-inline HGDIOBJ ToHandle(GdiObject* o) { return reinterpret_cast<HGDIOBJ>(o); }
-inline HDC ToHandle(DeviceContext* dc) { return reinterpret_cast<HDC>(dc); }
+inline HGDIOBJ ToHandle(CGdiObject* o) { return reinterpret_cast<HGDIOBJ>(o); }
+inline HDC ToHandle(CDeviceContext* dc) { return reinterpret_cast<HDC>(dc); }
 
 // The stock objects (created on first use, never freed).
-BitmapObject* DefaultBitmap();
-FontObject* DefaultFont();
-BrushObject* StockBrush(int which);
+CBitmapObject* DefaultBitmap();
+CFontObject* DefaultFont();
+CBrushObject* StockBrush(int which);
 
 }  // namespace kolva::gdi

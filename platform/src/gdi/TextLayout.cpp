@@ -9,7 +9,7 @@ namespace {
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 bool IsBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
 
-void WrapParagraph(FontInstance& font, const std::u32string& t, size_t begin, size_t end, int maxWidth,
+void WrapParagraph(CFontInstance& font, const std::u32string& t, size_t begin, size_t end, int maxWidth,
                    std::vector<TextLine>& out) {
   size_t i = begin;
   bool firstLine = true;
@@ -75,13 +75,13 @@ ShapedText DecodeText(LPCWSTR text, int count, bool prefixes) {
   return out;
 }
 
-int MeasureRun(FontInstance& font, const char32_t* s, size_t n) {
+int MeasureRun(CFontInstance& font, const char32_t* s, size_t n) {
   int w = 0;
   for (size_t i = 0; i < n; ++i) w += font.GetGlyph(s[i]).advance;
   return w;
 }
 
-std::vector<TextLine> LayoutLines(FontInstance& font, const std::u32string& text, int maxWidth, UINT format) {
+std::vector<TextLine> LayoutLines(CFontInstance& font, const std::u32string& text, int maxWidth, UINT format) {
   std::vector<TextLine> lines;
   if (format & DT_SINGLELINE) {
     lines.push_back(TextLine{0, text.size(), MeasureRun(font, text.data(), text.size())});

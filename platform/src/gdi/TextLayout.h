@@ -8,7 +8,7 @@
 
 namespace kolva::gdi {
 
-class FontInstance;
+class CFontInstance;
 
 // A text decoded to code points, with the characters that an '&' prefix
 // marks for underlining.
@@ -27,12 +27,12 @@ struct TextLine {
   int width = 0;
 };
 
-int MeasureRun(FontInstance& font, const char32_t* s, size_t n);
+int MeasureRun(CFontInstance& font, const char32_t* s, size_t n);
 
 // Lines of the text for a rectangle maxWidth wide, by the DT_ flags:
 // DT_SINGLELINE gives one line; otherwise line breaks start new lines and
 // DT_WORDBREAK wraps between words (a word wider than the rectangle stays
 // whole on its own line).
-std::vector<TextLine> LayoutLines(FontInstance& font, const std::u32string& text, int maxWidth, UINT format);
+std::vector<TextLine> LayoutLines(CFontInstance& font, const std::u32string& text, int maxWidth, UINT format);
 
 }  // namespace kolva::gdi

@@ -11,7 +11,7 @@
 using namespace kolva;
 
 namespace {
-bool g_stylusDown = false;
+WPARAM g_buttonsDown = 0;  // MK_ flags of the buttons held
 
 LPARAM PointParam(int x, int y) {
   return static_cast<LPARAM>(MAKELPARAM(static_cast<WORD>(static_cast<SHORT>(x)), static_cast<WORD>(static_cast<SHORT>(y))));
@@ -30,25 +30,42 @@ const KeyName kKeyNames[] = {
     {"talk", VK_F3}, {"volup", VK_F6}, {"voldown", VK_F7}, {"left", VK_LEFT},
     {"right", VK_RIGHT}, {"up", VK_UP}, {"down", VK_DOWN}, {"return", VK_RETURN},
 };
+
+struct ButtonMessages {
+  UINT down;
+  UINT up;
+  WPARAM mask;
+};
+const ButtonMessages kButtons[] = {
+    {WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON},
+    {WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON},
+    {WM_MBUTTONDOWN, WM_MBUTTONUP, MK_MBUTTON},
+};
 }  // namespace
 
-void PlatformInputStylusDown(int x, int y) {
+void PlatformInputButton(int button, BOOL down, int x, int y) {
+  if (button < 0 || button >= static_cast<int>(sizeof kButtons / sizeof kButtons[0])) return;
+  const ButtonMessages& b = kButtons[button];
+  if (down) {
+    if (!GetForegroundWindow()) return;
+    g_buttonsDown |= b.mask;
+    CMessageQueue::Get().Post(MouseMessage(b.down, g_buttonsDown, x, y));
+    return;
+  }
+  if (!(g_buttonsDown & b.mask)) return;
+  g_buttonsDown &= ~b.mask;
   if (!GetForegroundWindow()) return;
-  g_stylusDown = true;
-  CMessageQueue::Get().Post(MouseMessage(WM_LBUTTONDOWN, MK_LBUTTON, x, y));
+  CMessageQueue::Get().Post(MouseMessage(b.up, g_buttonsDown, x, y));
 }
+
+void PlatformInputStylusDown(int x, int y) { PlatformInputButton(PLATFORM_BUTTON_LEFT, TRUE, x, y); }
 
 void PlatformInputStylusMove(int x, int y) {
-  if (!g_stylusDown || !GetForegroundWindow()) return;
-  CMessageQueue::Get().PostMove(MouseMessage(WM_MOUSEMOVE, MK_LBUTTON, x, y));
+  if (!g_buttonsDown || !GetForegroundWindow()) return;
+  CMessageQueue::Get().PostMove(MouseMessage(WM_MOUSEMOVE, g_buttonsDown, x, y));
 }
 
-void PlatformInputStylusUp(int x, int y) {
-  if (!g_stylusDown) return;
-  g_stylusDown = false;
-  if (!GetForegroundWindow()) return;
-  CMessageQueue::Get().Post(MouseMessage(WM_LBUTTONUP, 0, x, y));
-}
+void PlatformInputStylusUp(int x, int y) { PlatformInputButton(PLATFORM_BUTTON_LEFT, FALSE, x, y); }
 
 void PlatformInputKey(UINT vk, BOOL down, BOOL repeat) {
   HWND window = GetForegroundWindow();

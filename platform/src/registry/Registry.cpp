@@ -6,6 +6,7 @@
 #include "platform/registry.h"
 #include "platform/strings.h"
 #include "registry/RegistryDb.h"
+#include "types/ApiBoundary.h"
 
 namespace platform {
 namespace {
@@ -135,7 +136,8 @@ LONG WriteOnKey(HKEY key, Body body) {
   if (!CRegistryDb::Begin(db)) return ERROR_CANTWRITE;
   int64_t id;
   LONG rc = Resolve(db, key, &id);
-  if (rc == ERROR_SUCCESS) rc = body(db, id);
+  // A body that throws is rolled back here; the call's boundary reports it.
+  if (rc == ERROR_SUCCESS) rc = ApiBoundary<LONG>(ERROR_OUTOFMEMORY, [&] { return body(db, id); });
   if (rc != ERROR_SUCCESS) {
     CRegistryDb::Rollback(db);
     return rc;
@@ -150,130 +152,155 @@ using platform::CRegistryDb;
 using platform::CStatement;
 
 LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD, REGSAM, PHKEY result) {
-  if (!result) return ERROR_INVALID_PARAMETER;
-  *result = nullptr;
-  return platform::OnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
-    for (const std::string& part : platform::SplitPath(subKey)) {
-      id = platform::FindChild(db, id, part);
-      if (!id) return ERROR_FILE_NOT_FOUND;
-    }
-    *result = platform::NewHandle(id);
-    return ERROR_SUCCESS;
+  return platform::ApiBoundary<LONG>(ERROR_OUTOFMEMORY, [&]() -> LONG {
+    if (!result) return ERROR_INVALID_PARAMETER;
+    *result = nullptr;
+    return platform::OnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
+      for (const std::string& part : platform::SplitPath(subKey)) {
+        id = platform::FindChild(db, id, part);
+        if (!id) return ERROR_FILE_NOT_FOUND;
+      }
+      *result = platform::NewHandle(id);
+      return ERROR_SUCCESS;
+    });
   });
 }
 
 LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM, LPSECURITY_ATTRIBUTES,
                      PHKEY result, LPDWORD disposition) {
-  if (!result) return ERROR_INVALID_PARAMETER;
-  *result = nullptr;
-  // Held over the commit too: the handle is made under the same lock.
-  std::lock_guard<std::recursive_mutex> lock(CRegistryDb::Lock());
-  int64_t id = 0;
-  bool created = false;
-  LONG rc = platform::WriteOnKey(key, [&](sqlite3* db, int64_t parent) -> LONG {
-    id = parent;
-    for (const std::string& part : platform::SplitPath(subKey)) {
-      int64_t child = platform::FindChild(db, id, part);
-      if (!child) {
-        CStatement ins(db, "INSERT INTO keys(parent, name, fold) VALUES (?, ?, ?)");
-        if (ins.Bind(1, id).Bind(2, part).Bind(3, platform::FoldName(part)).Step() != SQLITE_DONE)
-          return ERROR_CANTWRITE;
-        child = sqlite3_last_insert_rowid(db);
-        created = true;
+  return platform::ApiBoundary<LONG>(ERROR_OUTOFMEMORY, [&]() -> LONG {
+    if (!result) return ERROR_INVALID_PARAMETER;
+    *result = nullptr;
+    // Held over the commit too: the handle is made under the same lock.
+    std::lock_guard<std::recursive_mutex> lock(CRegistryDb::Lock());
+    int64_t id = 0;
+    bool created = false;
+    LONG rc = platform::WriteOnKey(key, [&](sqlite3* db, int64_t parent) -> LONG {
+      id = parent;
+      for (const std::string& part : platform::SplitPath(subKey)) {
+        int64_t child = platform::FindChild(db, id, part);
+        if (!child) {
+          CStatement ins(db, "INSERT INTO keys(parent, name, fold) VALUES (?, ?, ?)");
+          if (ins.Bind(1, id).Bind(2, part).Bind(3, platform::FoldName(part)).Step() != SQLITE_DONE)
+            return ERROR_CANTWRITE;
+          child = sqlite3_last_insert_rowid(db);
+          created = true;
+        }
+        id = child;
       }
-      id = child;
-    }
+      return ERROR_SUCCESS;
+    });
+    if (rc != ERROR_SUCCESS) return rc;
+    *result = platform::NewHandle(id);
+    if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
     return ERROR_SUCCESS;
   });
-  if (rc != ERROR_SUCCESS) return rc;
-  *result = platform::NewHandle(id);
-  if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-  return ERROR_SUCCESS;
 }
 
 LONG RegCloseKey(HKEY key) {
-  int64_t id;
-  if (platform::IsRoot(key, &id)) return ERROR_SUCCESS;
-  std::lock_guard<std::recursive_mutex> lock(CRegistryDb::Lock());
-  return platform::Handles().erase((uintptr_t)key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+  return platform::ApiBoundary<LONG>(ERROR_OUTOFMEMORY, [&]() -> LONG {
+    int64_t id;
+    if (platform::IsRoot(key, &id)) return ERROR_SUCCESS;
+    std::lock_guard<std::recursive_mutex> lock(CRegistryDb::Lock());
+    return platform::Handles().erase((uintptr_t)key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+  });
 }
 
 LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD dataSize) {
-  if (data && !dataSize) return ERROR_INVALID_PARAMETER;
-  return platform::OnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
-    CStatement s(db, "SELECT type, data FROM vals WHERE key = ? AND fold = ?");
-    int step = s.Bind(1, id).Bind(2, platform::FoldName(platform::ValueName(valueName))).Step();
-    if (step == SQLITE_DONE) return ERROR_FILE_NOT_FOUND;
-    if (step != SQLITE_ROW) return ERROR_CANTREAD;
-    if (type) *type = (DWORD)s.Int(0);
-    return platform::CopyData(s.Blob(1), data, dataSize);
+  return platform::ApiBoundary<LONG>(ERROR_OUTOFMEMORY, [&]() -> LONG {
+    if (data && !dataSize) return ERROR_INVALID_PARAMETER;
+    return platform::OnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
+      CStatement s(db, "SELECT type, data FROM vals WHERE key = ? AND fold = ?");
+      int step = s.Bind(1, id).Bind(2, platform::FoldName(platform::ValueName(valueName))).Step();
+      if (step == SQLITE_DONE) return ERROR_FILE_NOT_FOUND;
+      if (step != SQLITE_ROW) return ERROR_CANTREAD;
+      if (type) *type = (DWORD)s.Int(0);
+      return platform::CopyData(s.Blob(1), data, dataSize);
+    });
   });
 }
 
 LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD dataSize) {
-  if ((!data && dataSize) || dataSize > platform::kMaxValueBytes) return ERROR_INVALID_PARAMETER;
-  return platform::WriteOnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
-    std::string name = platform::ValueName(valueName);
-    CStatement s(db,
-                 "INSERT INTO vals(key, name, fold, type, data) VALUES (?, ?, ?, ?, ?)"
-                 " ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data");
-    s.Bind(1, id).Bind(2, name).Bind(3, platform::FoldName(name)).Bind(4, (int64_t)type).BindBlob(5, data, dataSize);
-    return s.Step() == SQLITE_DONE ? ERROR_SUCCESS : ERROR_CANTWRITE;
+  return platform::ApiBoundary<LONG>(ERROR_OUTOFMEMORY, [&]() -> LONG {
+    if ((!data && dataSize) || dataSize > platform::kMaxValueBytes) return ERROR_INVALID_PARAMETER;
+    return platform::WriteOnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
+      std::string name = platform::ValueName(valueName);
+      CStatement s(db,
+                   "INSERT INTO vals(key, name, fold, type, data) VALUES (?, ?, ?, ?, ?)"
+                   " ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data");
+      s.Bind(1, id)
+          .Bind(2, name)
+          .Bind(3, platform::FoldName(name))
+          .Bind(4, (int64_t)type)
+          .BindBlob(5, data, dataSize);
+      return s.Step() == SQLITE_DONE ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    });
   });
 }
 
 LONG RegDeleteValueW(HKEY key, LPCWSTR valueName) {
-  return platform::WriteOnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
-    CStatement s(db, "DELETE FROM vals WHERE key = ? AND fold = ?");
-    if (s.Bind(1, id).Bind(2, platform::FoldName(platform::ValueName(valueName))).Step() != SQLITE_DONE)
-      return ERROR_CANTWRITE;
-    return sqlite3_changes(db) == 0 ? ERROR_FILE_NOT_FOUND : ERROR_SUCCESS;
+  return platform::ApiBoundary<LONG>(ERROR_OUTOFMEMORY, [&]() -> LONG {
+    return platform::WriteOnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
+      CStatement s(db, "DELETE FROM vals WHERE key = ? AND fold = ?");
+      if (s.Bind(1, id).Bind(2, platform::FoldName(platform::ValueName(valueName))).Step() != SQLITE_DONE)
+        return ERROR_CANTWRITE;
+      return sqlite3_changes(db) == 0 ? ERROR_FILE_NOT_FOUND : ERROR_SUCCESS;
+    });
   });
 }
 
 LONG RegDeleteKeyW(HKEY key, LPCWSTR subKey) {
-  return platform::WriteOnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
-    for (const std::string& part : platform::SplitPath(subKey)) {
-      id = platform::FindChild(db, id, part);
-      if (!id) return ERROR_FILE_NOT_FOUND;
-    }
-    if (id <= 4) return ERROR_ACCESS_DENIED;  // the root keys stay
-    const char* kSubtree = "WITH RECURSIVE sub(id) AS (SELECT ? UNION ALL"
-                           " SELECT keys.id FROM keys JOIN sub ON keys.parent = sub.id) ";
-    std::string delVals = std::string(kSubtree) + "DELETE FROM vals WHERE key IN sub";
-    std::string delKeys = std::string(kSubtree) + "DELETE FROM keys WHERE id IN sub";
-    CStatement a(db, delVals.c_str());
-    CStatement b(db, delKeys.c_str());
-    if (a.Bind(1, id).Step() != SQLITE_DONE || b.Bind(1, id).Step() != SQLITE_DONE) return ERROR_CANTWRITE;
-    return ERROR_SUCCESS;
+  return platform::ApiBoundary<LONG>(ERROR_OUTOFMEMORY, [&]() -> LONG {
+    return platform::WriteOnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
+      for (const std::string& part : platform::SplitPath(subKey)) {
+        id = platform::FindChild(db, id, part);
+        if (!id) return ERROR_FILE_NOT_FOUND;
+      }
+      if (id <= 4) return ERROR_ACCESS_DENIED;  // the root keys stay
+      const char* kSubtree =
+          "WITH RECURSIVE sub(id) AS (SELECT ? UNION ALL"
+          " SELECT keys.id FROM keys JOIN sub ON keys.parent = sub.id) ";
+      std::string delVals = std::string(kSubtree) + "DELETE FROM vals WHERE key IN sub";
+      std::string delKeys = std::string(kSubtree) + "DELETE FROM keys WHERE id IN sub";
+      CStatement a(db, delVals.c_str());
+      CStatement b(db, delKeys.c_str());
+      if (a.Bind(1, id).Step() != SQLITE_DONE || b.Bind(1, id).Step() != SQLITE_DONE) return ERROR_CANTWRITE;
+      return ERROR_SUCCESS;
+    });
   });
 }
 
 LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWORD, LPWSTR className,
                    LPDWORD classChars, LPFILETIME lastWrite) {
-  return platform::OnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
-    CStatement s(db, "SELECT name FROM keys WHERE parent = ? ORDER BY fold LIMIT 1 OFFSET ?");
-    if (LONG rc = platform::StepToEntry(s, id, index); rc != ERROR_SUCCESS) return rc;
-    if (className && classChars && *classChars) className[0] = 0;
-    if (classChars) *classChars = 0;
-    if (lastWrite) *lastWrite = FILETIME{0, 0};
-    return platform::PutName(s.Text(0), name, nameChars);
+  return platform::ApiBoundary<LONG>(ERROR_OUTOFMEMORY, [&]() -> LONG {
+    return platform::OnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
+      CStatement s(db, "SELECT name FROM keys WHERE parent = ? ORDER BY fold LIMIT 1 OFFSET ?");
+      if (LONG rc = platform::StepToEntry(s, id, index); rc != ERROR_SUCCESS) return rc;
+      if (className && classChars && *classChars) className[0] = 0;
+      if (classChars) *classChars = 0;
+      if (lastWrite) *lastWrite = FILETIME{0, 0};
+      return platform::PutName(s.Text(0), name, nameChars);
+    });
   });
 }
 
 LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWORD, LPDWORD type,
                    LPBYTE data, LPDWORD dataSize) {
-  return platform::OnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
-    CStatement s(db, "SELECT name, type, data FROM vals WHERE key = ? ORDER BY fold LIMIT 1 OFFSET ?");
-    LONG rc = platform::StepToEntry(s, id, index);
-    if (rc != ERROR_SUCCESS) return rc;
-    rc = platform::PutName(s.Text(0), name, nameChars);
-    if (rc != ERROR_SUCCESS) return rc;
-    if (type) *type = (DWORD)s.Int(1);
-    return platform::CopyData(s.Blob(2), data, dataSize);
+  return platform::ApiBoundary<LONG>(ERROR_OUTOFMEMORY, [&]() -> LONG {
+    return platform::OnKey(key, [&](sqlite3* db, int64_t id) -> LONG {
+      CStatement s(db, "SELECT name, type, data FROM vals WHERE key = ? ORDER BY fold LIMIT 1 OFFSET ?");
+      LONG rc = platform::StepToEntry(s, id, index);
+      if (rc != ERROR_SUCCESS) return rc;
+      rc = platform::PutName(s.Text(0), name, nameChars);
+      if (rc != ERROR_SUCCESS) return rc;
+      if (type) *type = (DWORD)s.Int(1);
+      return platform::CopyData(s.Blob(2), data, dataSize);
+    });
   });
 }
 
 LONG RegFlushKey(HKEY key) {
-  return platform::OnKey(key, [](sqlite3*, int64_t) -> LONG { return ERROR_SUCCESS; });
+  return platform::ApiBoundary<LONG>(ERROR_OUTOFMEMORY, [&]() -> LONG {
+    return platform::OnKey(key, [](sqlite3*, int64_t) -> LONG { return ERROR_SUCCESS; });
+  });
 }

@@ -2,6 +2,7 @@
 #include "platform/thread.h"
 #include "thread/Dispatcher.h"
 #include "thread/NamedObjects.h"
+#include "types/ApiBoundary.h"
 
 namespace platform {
 namespace {
@@ -38,20 +39,22 @@ BOOL SetState(HANDLE h, bool state) {
 using platform::CEvent;
 
 HANDLE CreateEventW(LPSECURITY_ATTRIBUTES, BOOL manualReset, BOOL initialState, LPCWSTR name) {
-  auto make = [&] { return std::make_shared<CEvent>(manualReset != FALSE, initialState != FALSE); };
-  if (!name || !*name) {
-    SetLastError(ERROR_SUCCESS);
-    return platform::HandleTableAdd(make());
-  }
-  bool existed = false;
-  auto e = platform::FindOrMakeNamed<CEvent>(name, &existed, make);
-  if (!e) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return nullptr;
-  }
-  HANDLE h = platform::HandleTableAdd(e);
-  SetLastError(existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
-  return h;
+  return platform::ApiBoundary<HANDLE>(nullptr, [&]() -> HANDLE {
+    auto make = [&] { return std::make_shared<CEvent>(manualReset != FALSE, initialState != FALSE); };
+    if (!name || !*name) {
+      SetLastError(ERROR_SUCCESS);
+      return platform::HandleTableAdd(make());
+    }
+    bool existed = false;
+    auto e = platform::FindOrMakeNamed<CEvent>(name, &existed, make);
+    if (!e) {
+      SetLastError(ERROR_INVALID_HANDLE);
+      return nullptr;
+    }
+    HANDLE h = platform::HandleTableAdd(e);
+    SetLastError(existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
+    return h;
+  });
 }
 
 BOOL SetEvent(HANDLE event) { return platform::SetState(event, true); }

@@ -11,6 +11,7 @@
 #include "platform/thread.h"
 #include "thread/Dispatcher.h"
 #include "thread/NamedObjects.h"
+#include "types/ApiBoundary.h"
 
 namespace platform {
 namespace {
@@ -92,32 +93,34 @@ bool MarkNameOpen(const std::u16string& name, int* fd) {
 using platform::CMutex;
 
 HANDLE CreateMutexW(LPSECURITY_ATTRIBUTES, BOOL initialOwner, LPCWSTR name) {
-  DWORD tid = GetCurrentThreadId();
-  bool existed = false;
-  std::shared_ptr<CMutex> m;
-  if (!name || !*name) {
-    m = std::make_shared<CMutex>();
-  } else {
-    bool otherProcess = false;
-    m = platform::FindOrMakeNamed<CMutex>(name, &existed, [&] {
-      auto made = std::make_shared<CMutex>();
-      otherProcess = platform::MarkNameOpen(name, &made->lockFd);
-      return made;
-    });
-    if (!m) {
-      SetLastError(ERROR_INVALID_HANDLE);
-      return nullptr;
+  return platform::ApiBoundary<HANDLE>(nullptr, [&]() -> HANDLE {
+    DWORD tid = GetCurrentThreadId();
+    bool existed = false;
+    std::shared_ptr<CMutex> m;
+    if (!name || !*name) {
+      m = std::make_shared<CMutex>();
+    } else {
+      bool otherProcess = false;
+      m = platform::FindOrMakeNamed<CMutex>(name, &existed, [&] {
+        auto made = std::make_shared<CMutex>();
+        otherProcess = platform::MarkNameOpen(name, &made->lockFd);
+        return made;
+      });
+      if (!m) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+      }
+      existed = existed || otherProcess;
     }
-    existed = existed || otherProcess;
-  }
-  // Initial ownership is granted only to the creator of a new mutex.
-  if (initialOwner && !existed) {
-    std::lock_guard<std::mutex> lock(platform::DispatcherLock());
-    if (m->owner == 0 || m->owner == tid) m->AcquireLocked(tid);
-  }
-  HANDLE h = platform::HandleTableAdd(m);
-  SetLastError(existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
-  return h;
+    // Initial ownership is granted only to the creator of a new mutex.
+    if (initialOwner && !existed) {
+      std::lock_guard<std::mutex> lock(platform::DispatcherLock());
+      if (m->owner == 0 || m->owner == tid) m->AcquireLocked(tid);
+    }
+    HANDLE h = platform::HandleTableAdd(m);
+    SetLastError(existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
+    return h;
+  });
 }
 
 BOOL ReleaseMutex(HANDLE mutex) {

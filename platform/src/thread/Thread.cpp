@@ -7,6 +7,7 @@
 #include "platform/thread.h"
 #include "thread/Dispatcher.h"
 #include "thread/KernelObject.h"
+#include "types/ApiBoundary.h"
 
 namespace platform {
 namespace {
@@ -49,7 +50,8 @@ void* Trampoline(void* arg) {
     std::unique_lock<std::mutex> lock(DispatcherLock());
     DispatcherCondition().wait(lock, [&] { return self->suspendCount == 0; });
   }
-  DWORD code = self->fn(self->param);
+  // A routine that throws ends its thread with the error as exit code.
+  DWORD code = ApiBoundary<DWORD>(ERROR_NOT_ENOUGH_MEMORY, [&] { return self->fn(self->param); });
   Finish(self.get(), code);
   t_current = nullptr;
   return nullptr;
@@ -67,35 +69,37 @@ DWORD GetCurrentThreadId(void) {
 
 HANDLE CreateThread(LPSECURITY_ATTRIBUTES, size_t stackSize, LPTHREAD_START_ROUTINE fn,
                     LPVOID param, DWORD flags, LPDWORD threadId) {
-  if (!fn) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
-  }
-  auto t = std::make_shared<CThread>();
-  t->fn = fn;
-  t->param = param;
-  t->id = platform::g_nextThreadId.fetch_add(4);
-  t->suspendCount = (flags & CREATE_SUSPENDED) ? 1 : 0;
-  HANDLE h = platform::HandleTableAdd(t);
-  pthread_attr_t attr;
-  pthread_attr_init(&attr);
-  pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
-  const size_t kMinStack = 1024 * 1024;
-  size_t current = 0;
-  pthread_attr_getstacksize(&attr, &current);
-  if (stackSize > current && stackSize > kMinStack) pthread_attr_setstacksize(&attr, stackSize);
-  auto* holder = new std::shared_ptr<CThread>(t);
-  pthread_t pt;
-  int rc = pthread_create(&pt, &attr, platform::Trampoline, holder);
-  pthread_attr_destroy(&attr);
-  if (rc != 0) {
-    delete holder;
-    platform::HandleTableRemove(h);
-    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-    return nullptr;
-  }
-  if (threadId) *threadId = t->id;
-  return h;
+  return platform::ApiBoundary<HANDLE>(nullptr, [&]() -> HANDLE {
+    if (!fn) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return nullptr;
+    }
+    auto t = std::make_shared<CThread>();
+    t->fn = fn;
+    t->param = param;
+    t->id = platform::g_nextThreadId.fetch_add(4);
+    t->suspendCount = (flags & CREATE_SUSPENDED) ? 1 : 0;
+    HANDLE h = platform::HandleTableAdd(t);
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
+    const size_t kMinStack = 1024 * 1024;
+    size_t current = 0;
+    pthread_attr_getstacksize(&attr, &current);
+    if (stackSize > current && stackSize > kMinStack) pthread_attr_setstacksize(&attr, stackSize);
+    auto* holder = new std::shared_ptr<CThread>(t);
+    pthread_t pt;
+    int rc = pthread_create(&pt, &attr, platform::Trampoline, holder);
+    pthread_attr_destroy(&attr);
+    if (rc != 0) {
+      delete holder;
+      platform::HandleTableRemove(h);
+      SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+      return nullptr;
+    }
+    if (threadId) *threadId = t->id;
+    return h;
+  });
 }
 
 DWORD ResumeThread(HANDLE thread) {

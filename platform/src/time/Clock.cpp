@@ -41,6 +41,8 @@ CVirtualWaiter::~CVirtualWaiter() { g_waiters.fetch_sub(1); }
 
 }  // namespace platform
 
+DWORD PlatformRealTickCount(void) { return RealTick(); }
+
 DWORD GetTickCount(void) { return g_virtualOn.load() ? g_virtualNow.load() : RealTick(); }
 
 void PlatformClockUseVirtual(BOOL on) {

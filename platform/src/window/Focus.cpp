@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "instance/WindowSocket.h"
+#include "platform/entry.h"
 #include "window/Host.h"
 #include "window/WindowTable.h"
 
@@ -11,6 +12,7 @@ using namespace kolva;
 namespace {
 std::atomic<HWND> g_foreground{nullptr};
 std::atomic<HWND> g_lastActive{nullptr};
+std::atomic<bool> g_raisedOtherProcess{false};
 
 void Tell(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (CWindowTable::Get().Lookup(window)) SendMessageW(window, message, wParam, lParam);
@@ -69,6 +71,8 @@ void HostFocusLost(void) { FocusDeactivate(g_foreground.load()); }
 
 }  // namespace kolva
 
+BOOL PlatformRaisedOtherProcess(void) { return g_raisedOtherProcess.load() ? TRUE : FALSE; }
+
 HWND GetForegroundWindow(void) { return g_foreground.load(); }
 HWND GetActiveWindow(void) { return g_foreground.load(); }
 HWND GetFocus(void) { return g_foreground.load(); }
@@ -76,7 +80,9 @@ HWND GetFocus(void) { return g_foreground.load(); }
 BOOL SetForegroundWindow(HWND window) {
   if (IsRemoteHandle(window)) {
     bool ok = false;
-    return static_cast<BOOL>(RemoteWindowCall(kRemoteForeground, window, 0, 0, 0, &ok));
+    BOOL raised = static_cast<BOOL>(RemoteWindowCall(kRemoteForeground, window, 0, 0, 0, &ok));
+    if (raised) g_raisedOtherProcess = true;
+    return raised;
   }
   WindowRecord* r = CWindowTable::Get().LookupAlive(window);
   if (!r || r->parent) return FALSE;

@@ -19,7 +19,9 @@ class CWindowHost {
   virtual void Wake() {}
   // A top-level window was shown, minimised, restored, raised or hidden.
   virtual void WindowShown(WindowRecord*) {}
-  virtual void WindowMinimized(WindowRecord*) {}
+  // Minimising answers whether the window is minimised now; false when that
+  // waits for the window system, which reports it through HostMinimized.
+  virtual bool WindowMinimized(WindowRecord*) { return true; }
   virtual void WindowRestored(WindowRecord*) {}
   virtual void WindowRaised(WindowRecord*) {}
   virtual void WindowHidden(WindowRecord*) {}

@@ -22,33 +22,33 @@ CMessageQueue& CMessageQueue::Get() {
 }
 
 void CMessageQueue::Wake() {
-  ++serial_;
-  posted_.notify_all();
+  ++m_serial;
+  m_posted.notify_all();
 }
 
 void CMessageQueue::Post(const MSG& msg) {
   {
-    std::lock_guard<std::mutex> guard(lock_);
-    messages_.push_back(msg);
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_messages.push_back(msg);
     Wake();
   }
   HostWake();
 }
 
 void CMessageQueue::PostFront(const MSG& msg) {
-  std::lock_guard<std::mutex> guard(lock_);
-  messages_.push_front(msg);
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_messages.push_front(msg);
   Wake();
 }
 
 void CMessageQueue::PostMove(const MSG& msg) {
   {
-    std::lock_guard<std::mutex> guard(lock_);
-    if (!messages_.empty() && messages_.back().message == WM_MOUSEMOVE && messages_.back().hwnd == msg.hwnd) {
-      messages_.back() = msg;
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_messages.empty() && m_messages.back().message == WM_MOUSEMOVE && m_messages.back().hwnd == msg.hwnd) {
+      m_messages.back() = msg;
       return;
     }
-    messages_.push_back(msg);
+    m_messages.push_back(msg);
     Wake();
   }
   HostWake();
@@ -56,9 +56,9 @@ void CMessageQueue::PostMove(const MSG& msg) {
 
 void CMessageQueue::PostQuit(int code) {
   {
-    std::lock_guard<std::mutex> guard(lock_);
-    quit_ = true;
-    quitCode_ = code;
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_quit = true;
+    m_quitCode = code;
     Wake();
   }
   HostWake();
@@ -66,38 +66,38 @@ void CMessageQueue::PostQuit(int code) {
 
 void CMessageQueue::PostTask(std::function<void()> task) {
   {
-    std::lock_guard<std::mutex> guard(lock_);
-    tasks_.push_back(std::move(task));
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_tasks.push_back(std::move(task));
     Wake();
   }
   HostWake();
 }
 
 bool CMessageQueue::TakePosted(HWND window, UINT lo, UINT hi, bool remove, MSG* out) {
-  std::lock_guard<std::mutex> guard(lock_);
-  for (auto it = messages_.begin(); it != messages_.end(); ++it) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  for (auto it = m_messages.begin(); it != m_messages.end(); ++it) {
     if (!PassesFilter(*it, window, lo, hi)) continue;
     *out = *it;
-    if (remove) messages_.erase(it);
+    if (remove) m_messages.erase(it);
     return true;
   }
   return false;
 }
 
 bool CMessageQueue::TakeQuit(UINT lo, UINT hi, bool remove, MSG* out) {
-  std::lock_guard<std::mutex> guard(lock_);
-  if (!quit_ || !InRange(WM_QUIT, lo, hi)) return false;
+  std::lock_guard<std::mutex> guard(m_lock);
+  if (!m_quit || !InRange(WM_QUIT, lo, hi)) return false;
   *out = MSG{};
   out->message = WM_QUIT;
-  out->wParam = static_cast<WPARAM>(quitCode_);
-  if (remove) quit_ = false;
+  out->wParam = static_cast<WPARAM>(m_quitCode);
+  if (remove) m_quit = false;
   return true;
 }
 
 void CMessageQueue::RemoveFor(HWND window) {
-  std::lock_guard<std::mutex> guard(lock_);
-  for (auto it = messages_.begin(); it != messages_.end();) {
-    it = (it->hwnd == window) ? messages_.erase(it) : it + 1;
+  std::lock_guard<std::mutex> guard(m_lock);
+  for (auto it = m_messages.begin(); it != m_messages.end();) {
+    it = (it->hwnd == window) ? m_messages.erase(it) : it + 1;
   }
 }
 
@@ -106,10 +106,10 @@ bool CMessageQueue::RunTasks() {
   for (;;) {
     std::function<void()> task;
     {
-      std::lock_guard<std::mutex> guard(lock_);
-      if (tasks_.empty()) return ran;
-      task = std::move(tasks_.front());
-      tasks_.pop_front();
+      std::lock_guard<std::mutex> guard(m_lock);
+      if (m_tasks.empty()) return ran;
+      task = std::move(m_tasks.front());
+      m_tasks.pop_front();
     }
     task();
     ran = true;
@@ -117,19 +117,19 @@ bool CMessageQueue::RunTasks() {
 }
 
 bool CMessageQueue::HasWork() {
-  std::lock_guard<std::mutex> guard(lock_);
-  return !messages_.empty() || !tasks_.empty() || quit_;
+  std::lock_guard<std::mutex> guard(m_lock);
+  return !m_messages.empty() || !m_tasks.empty() || m_quit;
 }
 
 void CMessageQueue::WaitForPost(DWORD ms) {
-  std::unique_lock<std::mutex> guard(lock_);
-  if (!messages_.empty() || !tasks_.empty() || quit_) return;
-  unsigned long seen = serial_;
-  auto changed = [&] { return serial_ != seen; };
+  std::unique_lock<std::mutex> guard(m_lock);
+  if (!m_messages.empty() || !m_tasks.empty() || m_quit) return;
+  unsigned long seen = m_serial;
+  auto changed = [&] { return m_serial != seen; };
   if (ms == 0xFFFFFFFFu) {
-    posted_.wait(guard, changed);
+    m_posted.wait(guard, changed);
   } else {
-    posted_.wait_for(guard, std::chrono::milliseconds(ms), changed);
+    m_posted.wait_for(guard, std::chrono::milliseconds(ms), changed);
   }
 }
 

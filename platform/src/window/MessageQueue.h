@@ -39,13 +39,13 @@ class CMessageQueue {
   void WaitForPost(DWORD ms);
 
  private:
-  std::mutex lock_;
-  std::condition_variable posted_;
-  std::deque<MSG> messages_;
-  std::deque<std::function<void()>> tasks_;
-  bool quit_ = false;
-  int quitCode_ = 0;
-  unsigned long serial_ = 0;
+  std::mutex m_lock;
+  std::condition_variable m_posted;
+  std::deque<MSG> m_messages;
+  std::deque<std::function<void()>> m_tasks;
+  bool m_quit = false;
+  int m_quitCode = 0;
+  unsigned long m_serial = 0;
   void Wake();
 };
 

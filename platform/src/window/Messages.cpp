@@ -8,6 +8,7 @@
 #include "platform/input.h"
 #include "platform/time.h"
 #include "platform/timer.h"
+#include "types/ApiBoundary.h"
 #include "window/Host.h"
 #include "window/MessageQueue.h"
 #include "window/TimerTable.h"
@@ -114,17 +115,19 @@ LRESULT DispatchMessageW(const MSG* msg) {
 }
 
 BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (IsRemoteHandle(window)) {
-    bool ok = false;
-    return static_cast<BOOL>(RemoteWindowCall(kRemotePost, window, message, wParam, lParam, &ok));
-  }
-  if (window && !CWindowTable::Get().LookupAlive(window)) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
-  MSG msg{window, message, wParam, lParam, GetTickCount(), {0, 0}};
-  CMessageQueue::Get().Post(msg);
-  return TRUE;
+  return platform::ApiBoundary<BOOL>(FALSE, [&]() -> BOOL {
+    if (IsRemoteHandle(window)) {
+      bool ok = false;
+      return static_cast<BOOL>(RemoteWindowCall(kRemotePost, window, message, wParam, lParam, &ok));
+    }
+    if (window && !CWindowTable::Get().LookupAlive(window)) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return FALSE;
+    }
+    MSG msg{window, message, wParam, lParam, GetTickCount(), {0, 0}};
+    CMessageQueue::Get().Post(msg);
+    return TRUE;
+  });
 }
 
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

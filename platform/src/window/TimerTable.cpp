@@ -22,12 +22,12 @@ UINT_PTR CTimerTable::Set(HWND window, UINT_PTR id, UINT elapseMs, TIMERPROC pro
   if (elapseMs > 0x7FFFFFFFu) elapseMs = 0x7FFFFFFFu;
   if (elapseMs < kShortestPeriodMs) elapseMs = kShortestPeriodMs;
   DWORD now = GetTickCount();
-  std::lock_guard<std::mutex> guard(lock_);
+  std::lock_guard<std::mutex> guard(m_lock);
   if (!window) {
-    id = nextThreadId_++;
-    if (nextThreadId_ == 0) nextThreadId_ = 1;
+    id = m_nextThreadId++;
+    if (m_nextThreadId == 0) m_nextThreadId = 1;
   }
-  for (Timer& t : timers_) {
+  for (Timer& t : m_timers) {
     if (t.window == window && t.id == id) {
       t.period = elapseMs;
       t.due = now + elapseMs;
@@ -35,16 +35,16 @@ UINT_PTR CTimerTable::Set(HWND window, UINT_PTR id, UINT elapseMs, TIMERPROC pro
       return window ? (id ? id : 1) : id;
     }
   }
-  timers_.push_back(Timer{window, id, elapseMs, now + elapseMs, proc});
+  m_timers.push_back(Timer{window, id, elapseMs, now + elapseMs, proc});
   // SetTimer reports success with a non-zero value even for the id 0.
   return window ? (id ? id : 1) : id;
 }
 
 BOOL CTimerTable::Kill(HWND window, UINT_PTR id) {
-  std::lock_guard<std::mutex> guard(lock_);
-  for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
     if (it->window == window && it->id == id) {
-      timers_.erase(it);
+      m_timers.erase(it);
       return TRUE;
     }
   }
@@ -52,17 +52,17 @@ BOOL CTimerTable::Kill(HWND window, UINT_PTR id) {
 }
 
 void CTimerTable::KillAllOf(HWND window) {
-  std::lock_guard<std::mutex> guard(lock_);
-  for (auto it = timers_.begin(); it != timers_.end();) {
-    it = (it->window == window) ? timers_.erase(it) : it + 1;
+  std::lock_guard<std::mutex> guard(m_lock);
+  for (auto it = m_timers.begin(); it != m_timers.end();) {
+    it = (it->window == window) ? m_timers.erase(it) : it + 1;
   }
 }
 
 bool CTimerTable::TakeDue(HWND window, bool remove, MSG* out) {
   DWORD now = GetTickCount();
-  std::lock_guard<std::mutex> guard(lock_);
+  std::lock_guard<std::mutex> guard(m_lock);
   Timer* best = nullptr;
-  for (Timer& t : timers_) {
+  for (Timer& t : m_timers) {
     if (window && t.window != window) continue;
     if (Diff(now, t.due) < 0) continue;
     if (!best || Diff(t.due, best->due) < 0) best = &t;
@@ -80,9 +80,9 @@ bool CTimerTable::TakeDue(HWND window, bool remove, MSG* out) {
 
 DWORD CTimerTable::UntilNext() {
   DWORD now = GetTickCount();
-  std::lock_guard<std::mutex> guard(lock_);
+  std::lock_guard<std::mutex> guard(m_lock);
   DWORD best = 0xFFFFFFFFu;
-  for (const Timer& t : timers_) {
+  for (const Timer& t : m_timers) {
     int32_t left = Diff(t.due, now);
     DWORD wait = left <= 0 ? 0 : static_cast<DWORD>(left);
     if (wait < best) best = wait;

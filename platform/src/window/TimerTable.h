@@ -31,9 +31,9 @@ class CTimerTable {
     DWORD due;
     TIMERPROC proc;
   };
-  std::mutex lock_;
-  std::vector<Timer> timers_;
-  UINT_PTR nextThreadId_ = 1;
+  std::mutex m_lock;
+  std::vector<Timer> m_timers;
+  UINT_PTR m_nextThreadId = 1;
 };
 
 }  // namespace kolva

@@ -4,6 +4,7 @@
 #include "instance/WindowSocket.h"
 #include "platform/display.h"
 #include "platform/timer.h"
+#include "types/ApiBoundary.h"
 #include "window/Focus.h"
 #include "window/Host.h"
 #include "window/MessageQueue.h"
@@ -32,58 +33,62 @@ void Restore(WindowRecord* r) {
 }  // namespace
 
 ATOM RegisterClassW(const WNDCLASSW* wc) {
-  if (!wc) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return 0;
-  }
-  return CWindowTable::Get().RegisterClass(*wc);
+  return platform::ApiBoundary<ATOM>(0, [&]() -> ATOM {
+    if (!wc) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return 0;
+    }
+    return CWindowTable::Get().RegisterClass(*wc);
+  });
 }
 
 BOOL UnregisterClassW(LPCWSTR className, HINSTANCE) { return CWindowTable::Get().UnregisterClass(className); }
 
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y, int width,
                      int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
-  WNDCLASSW wc;
-  std::u16string canonical;
-  if (!CWindowTable::Get().FindClass(className, &wc, &canonical)) {
-    SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
-    return nullptr;
-  }
-  if (parent && !CWindowTable::Get().LookupAlive(parent)) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
-  }
-  Host();
-  if (x == CW_USEDEFAULT) x = 0;
-  if (y == CW_USEDEFAULT) y = 0;
-  if (width == CW_USEDEFAULT) width = KOLVA_DISPLAY_WIDTH;
-  if (height == CW_USEDEFAULT) height = KOLVA_DISPLAY_HEIGHT;
+  return platform::ApiBoundary<HWND>(nullptr, [&]() -> HWND {
+    WNDCLASSW wc;
+    std::u16string canonical;
+    if (!CWindowTable::Get().FindClass(className, &wc, &canonical)) {
+      SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
+      return nullptr;
+    }
+    if (parent && !CWindowTable::Get().LookupAlive(parent)) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return nullptr;
+    }
+    Host();
+    if (x == CW_USEDEFAULT) x = 0;
+    if (y == CW_USEDEFAULT) y = 0;
+    if (width == CW_USEDEFAULT) width = KOLVA_DISPLAY_WIDTH;
+    if (height == CW_USEDEFAULT) height = KOLVA_DISPLAY_HEIGHT;
 
-  auto record = std::make_unique<WindowRecord>();
-  record->className = canonical;
-  record->title = title ? title : u"";
-  record->proc = wc.lpfnWndProc;
-  record->style = style & ~static_cast<DWORD>(WS_VISIBLE);
-  record->exStyle = exStyle;
-  record->rect = RECT{x, y, x + width, y + height};
-  record->instance = instance;
-  record->parent = parent;
-  record->thread = std::this_thread::get_id();
-  WindowRecord* r = CWindowTable::Get().Add(std::move(record));
-  HWND window = r->Handle();
+    auto record = std::make_unique<WindowRecord>();
+    record->className = canonical;
+    record->title = title ? title : u"";
+    record->proc = wc.lpfnWndProc;
+    record->style = style & ~static_cast<DWORD>(WS_VISIBLE);
+    record->exStyle = exStyle;
+    record->rect = RECT{x, y, x + width, y + height};
+    record->instance = instance;
+    record->parent = parent;
+    record->thread = std::this_thread::get_id();
+    WindowRecord* r = CWindowTable::Get().Add(std::move(record));
+    HWND window = r->Handle();
 
-  CREATESTRUCTW cs{param, instance, menu, parent, height, width, y, x, static_cast<LONG>(style), title, className,
-                   exStyle};
-  if (r->proc(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-    r->destroyed = true;
-    return nullptr;
-  }
-  if (!parent) ServeWindows();
-  if (style & WS_VISIBLE) {
-    r->style |= WS_VISIBLE;
-    ShowWindow(window, SW_SHOW);
-  }
-  return window;
+    CREATESTRUCTW cs{param, instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),
+                     title, className, exStyle};
+    if (r->proc(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+      r->destroyed = true;
+      return nullptr;
+    }
+    if (!parent) ServeWindows();
+    if (style & WS_VISIBLE) {
+      r->style |= WS_VISIBLE;
+      ShowWindow(window, SW_SHOW);
+    }
+    return window;
+  });
 }
 
 BOOL DestroyWindow(HWND window) {
@@ -158,10 +163,7 @@ BOOL ShowWindow(HWND window, int command) {
       FocusDeactivate(window);
       break;
     case SW_MINIMIZE:
-      if (!r->minimized) {
-        r->minimized = true;
-        if (!r->parent) Host()->WindowMinimized(r);
-      }
+      if (!r->minimized) r->minimized = r->parent || Host()->WindowMinimized(r);
       MarkShown(r);
       FocusDeactivate(window);
       break;

@@ -62,13 +62,13 @@ class CWindowTable {
   void SetTitle(WindowRecord* record, const WCHAR* title);
 
  private:
-  std::mutex lock_;
-  std::vector<std::unique_ptr<WindowRecord>> windows_;
+  std::mutex m_lock;
+  std::vector<std::unique_ptr<WindowRecord>> m_windows;
   struct ClassEntry {
     std::u16string name;
     WNDCLASSW wc;
   };
-  std::vector<ClassEntry> classes_;
+  std::vector<ClassEntry> m_classes;
 };
 
 bool IsRemoteHandle(HWND window);

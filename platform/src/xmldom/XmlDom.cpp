@@ -7,6 +7,7 @@
 
 #include "com/Utf8.h"
 #include "platform/xmldom.h"
+#include "types/ApiBoundary.h"
 
 using kolva_com::FromUtf8;
 using kolva_com::ToUtf8;
@@ -140,18 +141,20 @@ HRESULT CNodeList::get_length(LONG* length) {
 }
 
 HRESULT CNodeList::get_item(LONG index, IXMLDOMNode** node) {
-  if (!node) return E_POINTER;
-  *node = nullptr;
-  if (index < 0) return S_FALSE;
-  LONG i = 0;
-  for (pugi::xml_node c : m_parent.children()) {
-    if (!Kept(c)) continue;
-    if (i++ == index) {
-      *node = new (std::nothrow) CNode(m_owner, c);
-      return *node ? S_OK : E_OUTOFMEMORY;
+  return platform::ApiBoundary<HRESULT>(E_OUTOFMEMORY, [&]() -> HRESULT {
+    if (!node) return E_POINTER;
+    *node = nullptr;
+    if (index < 0) return S_FALSE;
+    LONG i = 0;
+    for (pugi::xml_node c : m_parent.children()) {
+      if (!Kept(c)) continue;
+      if (i++ == index) {
+        *node = new (std::nothrow) CNode(m_owner, c);
+        return *node ? S_OK : E_OUTOFMEMORY;
+      }
     }
-  }
-  return S_FALSE;
+    return S_FALSE;
+  });
 }
 
 class CDocument : public CNodeBase<IXMLDOMDocument> {
@@ -186,29 +189,33 @@ class CDocument : public CNodeBase<IXMLDOMDocument> {
 };
 
 HRESULT CDocument::loadXML(BSTR text, VARIANT_BOOL* ok) {
-  if (ok) *ok = VARIANT_FALSE;
-  m_doc.reset();
-  if (SysStringLen(text) > XMLDOM_MAX_TEXT) return S_FALSE;
-  std::string utf8 = ToUtf8(text);
-  // The document type declaration is kept in the tree only so that it can
-  // be refused; nothing of it is ever processed.
-  unsigned options = pugi::parse_default | pugi::parse_doctype;
-  pugi::xml_parse_result r = m_doc.load_buffer(utf8.data(), utf8.size(), options, pugi::encoding_utf8);
-  bool good = bool(r) && m_doc.document_element();
-  for (pugi::xml_node c : m_doc.children())
-    if (c.type() == pugi::node_doctype) good = false;
-  if (!good) {
+  return platform::ApiBoundary<HRESULT>(E_OUTOFMEMORY, [&]() -> HRESULT {
+    if (ok) *ok = VARIANT_FALSE;
     m_doc.reset();
-    return S_FALSE;
-  }
-  if (ok) *ok = VARIANT_TRUE;
-  return S_OK;
+    if (SysStringLen(text) > XMLDOM_MAX_TEXT) return S_FALSE;
+    std::string utf8 = ToUtf8(text);
+    // The document type declaration is kept in the tree only so that it can
+    // be refused; nothing of it is ever processed.
+    unsigned options = pugi::parse_default | pugi::parse_doctype;
+    pugi::xml_parse_result r = m_doc.load_buffer(utf8.data(), utf8.size(), options, pugi::encoding_utf8);
+    bool good = bool(r) && m_doc.document_element();
+    for (pugi::xml_node c : m_doc.children())
+      if (c.type() == pugi::node_doctype) good = false;
+    if (!good) {
+      m_doc.reset();
+      return S_FALSE;
+    }
+    if (ok) *ok = VARIANT_TRUE;
+    return S_OK;
+  });
 }
 
 }  // namespace
 
 HRESULT XmlDomCreateDocument(IXMLDOMDocument** document) {
-  if (!document) return E_POINTER;
-  *document = new (std::nothrow) CDocument();
-  return *document ? S_OK : E_OUTOFMEMORY;
+  return platform::ApiBoundary<HRESULT>(E_OUTOFMEMORY, [&]() -> HRESULT {
+    if (!document) return E_POINTER;
+    *document = new (std::nothrow) CDocument();
+    return *document ? S_OK : E_OUTOFMEMORY;
+  });
 }

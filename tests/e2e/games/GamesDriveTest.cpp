@@ -100,3 +100,29 @@ TEST(GamesDriveTest, JumperRunsOutOfRoomOnTheClock) {
 }
 
 }  // namespace
+
+// Each main-menu button opens a screen of another library, through the slot
+// the program registered, and its Back button returns to a new main menu.
+TEST(GamesDriveTest, MenuButtonsOpenTheScreensOfEveryLibrary) {
+  // Every screen's Back button stands in one place.
+  const char* const kBackButton = "181 301";
+  struct Case {
+    const char* name;
+    const char* button;
+    const char* screen;
+  };
+  const Case cases[] = {
+      {"online", "124 206", "screen 1006\n"},
+      {"scoreboard", "36 292", "screen 1011\n"},
+      {"options", "92 292", "screen 1007\n"},
+  };
+  for (const Case& c : cases) {
+    std::string device = FreshFolder(c.name);
+    ASSERT_FALSE(device.empty());
+    DriveRun run = Drive(device, ToGame(c.button) + "tap " + kBackButton + "\nwait 200\nquit\n");
+    if (!StartedTheGame(run)) GTEST_SKIP() << "the program starts without the game's own screens";
+    const size_t opened = run.output.find(c.screen);
+    ASSERT_NE(opened, std::string::npos) << c.name << ": " << run.output;
+    EXPECT_NE(run.output.find("screen 1000\n", opened), std::string::npos) << c.name << ": " << run.output;
+  }
+}

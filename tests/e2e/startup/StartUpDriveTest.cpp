@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ClickSettings.h"
 #include "Drive.h"
 #include "platform/device.h"
 #include "platform/file.h"
@@ -9,38 +10,14 @@
 
 namespace {
 
-struct Clicks {
-  DWORD screen = 99;
-  DWORD key = 99;
-};
-
 // The device as the installer and the user left it: the install folder and
 // the system's click settings "Screen" 2 and "Key" 1.
 std::string PreparedDevice(const char* name) {
   std::string device = FreshFolder(name);
   std::string command = std::string("'") + KOLVA_INSTALL + "' install --device '" + device + "'";
   if (device.empty() || std::system(command.c_str()) != 0) return std::string();
-  if (!PlatformSetDeviceRoot(device.c_str())) return std::string();
-  HKEY key = nullptr;
-  RegCreateKeyExW(HKEY_CURRENT_USER, u"\\ControlPanel\\Volume", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
-  const DWORD screen = 2, keyClick = 1;
-  RegSetValueExW(key, u"Screen", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&screen), sizeof(DWORD));
-  RegSetValueExW(key, u"Key", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&keyClick), sizeof(DWORD));
-  RegCloseKey(key);
+  WriteClicks(device, Clicks{2, 1});
   return device;
-}
-
-Clicks ReadClicks(const std::string& device) {
-  Clicks c;
-  PlatformSetDeviceRoot(device.c_str());
-  HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, u"\\ControlPanel\\Volume", 0, 0, &key) != ERROR_SUCCESS) return c;
-  DWORD size = sizeof(DWORD);
-  RegQueryValueExW(key, u"Screen", nullptr, nullptr, reinterpret_cast<BYTE*>(&c.screen), &size);
-  size = sizeof(DWORD);
-  RegQueryValueExW(key, u"Key", nullptr, nullptr, reinterpret_cast<BYTE*>(&c.key), &size);
-  RegCloseKey(key);
-  return c;
 }
 
 TEST(StartUpDriveTest, SplashGivesWayToTheMenuAtOneAndAHalfSeconds) {

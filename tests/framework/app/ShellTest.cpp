@@ -80,6 +80,39 @@ TEST_F(ShellScreenTest, TimersOfOwnersNotOnTheCurrentScreenDieAtTheirNextTick) {
   EXPECT_FALSE(StopScreenTimer(app_, nullptr, 4));
 }
 
+TEST_F(ShellScreenTest, WidgetTimerNeverReachesAWidgetOfTheSameIdOnAnotherScreen) {
+  // The old screen's widget W (id 12) starts a timer; the next screen has a
+  // widget N of the same id, which must never tick.
+  struct Case {
+    const char* name;
+    bool activate;
+  } cases[] = {{"switched by Activate", true}, {"made current directly", false}};
+  for (const Case& c : cases) {
+    CRecordingScreen next("N", 9);
+    next.AddWidget(0, new CRecordingWidget("N", 12, RECT{10, 10, 50, 50}));
+    next.MarkActive();
+    ASSERT_NE(StartWidgetTimer(app_, widget_, 1, 50), 0u);
+    if (c.activate) {
+      next.Activate();
+    } else {
+      app_->SetCurrentScreen(&next);
+    }
+    Events().clear();
+    PlatformClockAdvance(200);
+    Pump();
+    EXPECT_TRUE(Timers().empty()) << c.name;
+    EXPECT_FALSE(KillTimer(window_, OwnerTimerId(12, 1))) << c.name << ": the timer is gone";
+    app_->SetCurrentScreen(screen_);
+  }
+}
+
+TEST_F(ShellScreenTest, DeletedWidgetLeavesNoTimer) {
+  CRecordingWidget* gone = new CRecordingWidget("G", 40, RECT{0, 0, 1, 1});
+  ASSERT_NE(StartWidgetTimer(app_, gone, 1, 50), 0u);
+  delete gone;
+  EXPECT_FALSE(KillTimer(window_, OwnerTimerId(40, 1)));
+}
+
 TEST_F(ShellScreenTest, FlushInputDropsKeysAndMouseOfTheMainWindowOnly) {
   PostMessageW(window_, WM_KEYDOWN, VK_UP, 0);
   PostMessageW(window_, WM_USER + 5, 0, 0);

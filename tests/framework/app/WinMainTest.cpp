@@ -24,6 +24,7 @@ class CFirstScreen : public CScreen {
 CFirstScreen* s_first = nullptr;
 }  // namespace
 
+namespace {
 void GetWindowNames(CApplication*, WindowConfig* config) {
   config->title = u"Kolva";
   config->className = u"Class Kolva. Tarvix.";
@@ -35,6 +36,12 @@ void StartUp(CApplication*, GXDisplayProperties*) {
 void ShutDown(CApplication*) {
   delete s_first;
   s_first = nullptr;
+}
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int showCommand) {
+  static const SGameEntry entry{nullptr, GetWindowNames, StartUp, ShutDown};
+  return RunShell(entry, instance, previous, commandLine, showCommand);
 }
 
 namespace {

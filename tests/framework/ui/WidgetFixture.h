@@ -57,6 +57,9 @@ class CRecordingSurface : public CDrawSurface {
     return Log("Text", {(LONG)std::u16string(text).size(), rc.left, rc.top, rc.right, rc.bottom, (LONG)format,
                         (LONG)colour, (LONG)textAlpha, (LONG)back, (LONG)backAlpha});
   }
+  int DrawLine(LONG x1, LONG y1, LONG x2, LONG y2, int thickness, COLORREF colour) override {
+    return Log("Line", {x1, y1, x2, y2, thickness, (LONG)colour});
+  }
   int FillRectAlpha(LONG x, LONG y, LONG w, LONG h, COLORREF fill, COLORREF outline, LONG alpha) override {
     return Log("Fill", {x, y, w, h, (LONG)fill, (LONG)outline, alpha});
   }

@@ -8,6 +8,8 @@
 #include <ostream>
 
 #include "game/app/AppState.h"
+#include "menus/MenuScreens.h"
+#include "online/OnlineScreens.h"
 #include "platform/audio.h"
 #include "platform/registry.h"
 #include "platform/window.h"
@@ -50,6 +52,8 @@ class AppTest : public HeadlessAppTest {
   void SetUp() override {
     MakeDeviceRoot("kolva-app-");
     if (HasFatalFailure()) return;
+    RegisterMenuScreens();
+    RegisterOnlineScreens();
     SetRegistryClicks({2, 1});
     g_appState.bClicksSilenced = false;
     g_appState.dwSavedScreenClick = 0;

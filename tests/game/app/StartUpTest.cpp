@@ -4,9 +4,9 @@
 
 #include "AppFixture.h"
 #include "framework/app/AppTimers.h"
-#include "framework/app/GameEntry.h"
 #include "framework/gfx/Display.h"
 #include "framework/skin/Skin.h"
+#include "game/app/GameEntry.h"
 #include "game/app/StartUpSteps.h"
 #include "game/kits/ClassicKit.h"
 #include "game/kits/GameType.h"

@@ -13,6 +13,8 @@
 #include "game/kits/GameKit.h"
 #include "game/model/MoveRecord.h"
 #include "game/screens/GameScreen.h"
+#include "menus/MenuScreens.h"
+#include "online/OnlineScreens.h"
 #include "platform/input.h"
 #include "platform/time.h"
 #include "platform/window.h"
@@ -26,6 +28,8 @@ class BoardScreenTest : public HeadlessAppTest {
   void SetUp() override {
     MakeDeviceRoot("kolva-screen-");
     if (HasFatalFailure()) return;
+    RegisterMenuScreens();
+    RegisterOnlineScreens();
     OpenMainWindow(u"BoardScreenTestClass");
     if (HasFatalFailure()) return;
     app_->SetSurface(canvas_.Surface());

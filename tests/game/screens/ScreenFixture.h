@@ -17,6 +17,8 @@
 #include "game/model/MoveRecord.h"
 #include "game/screens/ClassicScreen.h"
 #include "game/widgets/NextBar.h"
+#include "menus/MenuScreens.h"
+#include "online/OnlineScreens.h"
 #include "platform/device.h"
 #include "platform/random.h"
 
@@ -25,6 +27,8 @@ class ScreenTest : public ::testing::Test {
   void SetUp() override {
     PlatformClockUseVirtual(TRUE);
     srand(3);
+    RegisterMenuScreens();
+    RegisterOnlineScreens();
     root = std::filesystem::temp_directory_path() /
            ("kolva-screens-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());

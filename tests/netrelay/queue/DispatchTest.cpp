@@ -119,6 +119,33 @@ TEST_F(DispatchTest, OneOutstandingEventAtATime) {
   EXPECT_EQ(returned.load(), 3);
 }
 
+TEST_F(DispatchTest, APostWhileOneIsOutWaitsForItsEventDoneInsteadOfSpinning) {
+  t_->PushEvent(NET_ERROR, 1, 0);
+  t_->PushEvent(NET_ERROR, 2, 0);
+  std::thread first([&] { EXPECT_EQ(t_->PostNextEvent(), S_OK); });
+  Await();
+  Await();
+  // The first post waits for its EventDone; on the virtual clock a second
+  // caller must block on the clock too, not return at once.
+  PlatformClockUseVirtual(TRUE);
+  std::atomic<int> calls{0};
+  std::thread second([&] {
+    EXPECT_EQ(t_->PostNextEvent(), S_OK);
+    ++calls;
+  });
+  while (PlatformClockWaiters() == 0) std::this_thread::yield();
+  EXPECT_EQ(calls.load(), 0);
+  // Bounded: without EventDone it returns once the clock moves on.
+  PlatformClockAdvance(50);
+  second.join();
+  EXPECT_EQ(calls.load(), 1);
+  MSG m;
+  EXPECT_FALSE(TakeMessage(window_, &m));
+  PlatformClockUseVirtual(FALSE);
+  t_->EventDone();
+  first.join();
+}
+
 TEST_F(DispatchTest, AbortReleasesAWaitingPost) {
   t_->PushEvent(NET_ERROR, 1, 0);
   std::thread worker([&] { EXPECT_EQ(t_->PostNextEvent(), S_OK); });

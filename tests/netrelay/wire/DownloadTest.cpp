@@ -85,14 +85,20 @@ TEST_F(DownloadTest, FilesOfEverySizeArriveChunkByChunk) {
       const size_t before = host_.Posted().size();
       ASSERT_EQ(Fetch(logo, offset), 0) << size;
       ASSERT_EQ(host_.Posted().size(), before + 1) << size;
+      // Nothing left: the empty answer is NET_DOWNLOAD with 0 and 0.
+      if (host_.Posted().back().lParam == 0) {
+        EXPECT_EQ(host_.Posted().back().wParam, 0u);
+        EXPECT_EQ(offset % 10240, 0u);
+        break;
+      }
       size_t length = 0;
       std::string data, name;
       int32_t number = -1;
       ASSERT_TRUE(LastDownload(&length, &data, &name, &number)) << size << " at " << offset;
+      EXPECT_GT(length, 0u);
       EXPECT_EQ(name, "logos/" + std::to_string(logo) + ".jpg");
       EXPECT_EQ(number, static_cast<int32_t>(offset));
       received += data;
-      // A short chunk, or an empty one, is the last.
       if (length < 10240) break;
     }
     EXPECT_EQ(received, file) << size;
@@ -125,7 +131,7 @@ TEST_F(DownloadTest, EveryFailedDownloadStillPostsNetDownload) {
       {"unsafe field", Behaviour::kNormal, "98,logos/3.jpg,0,10240", "00,0", NET_ERR_ASYNC_PENDING},
       {"frame in command", Behaviour::kNormal, "98,x</g454>,0,1", "0000", NET_ERR_ASYNC_PENDING},
   };
-  Timings().downloadSelects = 4;
+  Timings().downloadWaitMs = 200;
   for (const Case& c : cases) {
     service_.SetBehaviour(c.behaviour);
     CFakeHost host;
@@ -142,6 +148,42 @@ TEST_F(DownloadTest, EveryFailedDownloadStillPostsNetDownload) {
     }
     EXPECT_EQ(host.sockets[2], INVALID_SOCKET) << c.what;
   }
+  service_.SetBehaviour(Behaviour::kNormal);
+}
+
+TEST_F(DownloadTest, AWholeLogoAtOnceIsTakenUpToTheLogoBlock) {
+  const std::string logo = MakeFile(5, 32000);
+  MakeFile(6, 32001);
+  ASSERT_EQ(Fetch(5, 0, 32000), 0);
+  size_t length = 0;
+  std::string data, name;
+  int32_t number = -1;
+  ASSERT_TRUE(LastDownload(&length, &data, &name, &number));
+  EXPECT_EQ(data, logo);
+  // Asked for one chunk, sent the whole logo: still taken.
+  service_.SetChunkOverride(32000);
+  ASSERT_EQ(Fetch(5, 0), 0);
+  ASSERT_TRUE(LastDownload(&length, &data, &name, &number));
+  EXPECT_EQ(length, 32000u);
+  // Longer than the block: refused.
+  service_.SetChunkOverride(32001);
+  ASSERT_EQ(Fetch(6, 0), 0);
+  EXPECT_EQ(host_.Posted().back().lParam, 0);
+  EXPECT_EQ(host_.Posted().back().wParam, 0u);
+}
+
+TEST_F(DownloadTest, AHeaderInManySmallPiecesStillArrives) {
+  const std::string file = MakeFile(7, 300);
+  // More pieces than there are seconds in the wait, each after a select.
+  service_.SetBehaviour(Behaviour::kSplit);
+  service_.SetPieceSize(1);
+  Timings().downloadWaitMs = 5000;
+  ASSERT_EQ(Fetch(7, 0), 0);
+  size_t length = 0;
+  std::string data, name;
+  int32_t number = -1;
+  ASSERT_TRUE(LastDownload(&length, &data, &name, &number));
+  EXPECT_EQ(data, file);
   service_.SetBehaviour(Behaviour::kNormal);
 }
 

@@ -79,8 +79,14 @@ TEST(SafeArrayTest, ByteVector) {
   for (int i = 0; i < 10; ++i) EXPECT_EQ(static_cast<BYTE*>(data)[i], 0);
   static_cast<BYTE*>(data)[9] = 7;
   EXPECT_EQ(SafeArrayDestroy(psa), DISP_E_ARRAYISLOCKED);
+  EXPECT_EQ(SafeArrayDestroyData(psa), DISP_E_ARRAYISLOCKED);
   EXPECT_EQ(SafeArrayUnaccessData(psa), S_OK);
   EXPECT_EQ(SafeArrayUnaccessData(psa), E_UNEXPECTED);
+  // The data go, the empty array stays until it is destroyed.
+  EXPECT_EQ(SafeArrayDestroyData(psa), S_OK);
+  EXPECT_EQ(psa->pvData, nullptr);
+  EXPECT_EQ(SafeArrayGetUBound(psa, 1, &ub), S_OK);
+  EXPECT_EQ(ub, -1);
   EXPECT_EQ(SafeArrayDestroy(psa), S_OK);
   EXPECT_EQ(SafeArrayDestroy(nullptr), S_OK);
 

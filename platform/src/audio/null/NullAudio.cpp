@@ -9,7 +9,7 @@ namespace kolva::audio {
 
 namespace {
 
-class NullAudio : public AudioBackend {
+class CNullAudio : public CAudioBackend {
  public:
   void Start(const WaveImage& wave) override {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -37,6 +37,6 @@ class NullAudio : public AudioBackend {
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> CreateNullAudio() { return std::make_unique<NullAudio>(); }
+std::unique_ptr<CAudioBackend> CreateNullAudio() { return std::make_unique<CNullAudio>(); }
 
 }  // namespace kolva::audio

@@ -12,10 +12,10 @@ CHeadlessHost& CHeadlessHost::Get() {
 }
 
 void CHeadlessHost::Idle(DWORD waitMs) {
-  if (waiting_) {
-    int32_t left = static_cast<int32_t>(waitEnd_ - GetTickCount());
+  if (m_waiting) {
+    int32_t left = static_cast<int32_t>(m_waitEnd - GetTickCount());
     if (left <= 0) {
-      waiting_ = false;
+      m_waiting = false;
       return;
     }
     // Stop at the next timer so that it falls due at its own time.
@@ -27,8 +27,8 @@ void CHeadlessHost::Idle(DWORD waitMs) {
     }
     return;
   }
-  if (hook_) {
-    if (!hook_()) hook_ = nullptr;
+  if (m_hook) {
+    if (!m_hook()) m_hook = nullptr;
     return;
   }
   if (PlatformClockIsVirtual() && waitMs != 0xFFFFFFFFu) {
@@ -41,27 +41,27 @@ void CHeadlessHost::Idle(DWORD waitMs) {
 void CHeadlessHost::Wake() {}
 
 int CHeadlessHost::MessageBox(const WCHAR* text, const WCHAR* caption, UINT type) {
-  std::lock_guard<std::mutex> guard(answersLock_);
-  if (observer_) observer_(text, caption, type);
-  if (answers_.empty()) return MessageBoxDefaultAnswer(type);
-  int answer = answers_.front();
-  answers_.pop_front();
+  std::lock_guard<std::mutex> guard(m_answersLock);
+  if (m_observer) m_observer(text, caption, type);
+  if (m_answers.empty()) return MessageBoxDefaultAnswer(type);
+  int answer = m_answers.front();
+  m_answers.pop_front();
   return answer;
 }
 
 void CHeadlessHost::StartWait(DWORD ms) {
-  waiting_ = true;
-  waitEnd_ = GetTickCount() + ms;
+  m_waiting = true;
+  m_waitEnd = GetTickCount() + ms;
 }
 
 void CHeadlessHost::QueueAnswer(int answer) {
-  std::lock_guard<std::mutex> guard(answersLock_);
-  answers_.push_back(answer);
+  std::lock_guard<std::mutex> guard(m_answersLock);
+  m_answers.push_back(answer);
 }
 
 void CHeadlessHost::SetObserver(PlatformMessageBoxObserver observer) {
-  std::lock_guard<std::mutex> guard(answersLock_);
-  observer_ = observer;
+  std::lock_guard<std::mutex> guard(m_answersLock);
+  m_observer = observer;
 }
 
 }  // namespace kolva

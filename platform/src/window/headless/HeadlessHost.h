@@ -18,18 +18,18 @@ class CHeadlessHost : public CWindowHost {
   void Wake() override;
   int MessageBox(const WCHAR* text, const WCHAR* caption, UINT type) override;
 
-  void SetIdleHook(PlatformIdleHook hook) { hook_ = hook; }
+  void SetIdleHook(PlatformIdleHook hook) { m_hook = hook; }
   void StartWait(DWORD ms);
   void QueueAnswer(int answer);
   void SetObserver(PlatformMessageBoxObserver observer);
 
  private:
-  PlatformIdleHook hook_ = nullptr;
-  bool waiting_ = false;
-  DWORD waitEnd_ = 0;
-  std::mutex answersLock_;
-  std::deque<int> answers_;
-  PlatformMessageBoxObserver observer_ = nullptr;
+  PlatformIdleHook m_hook = nullptr;
+  bool m_waiting = false;
+  DWORD m_waitEnd = 0;
+  std::mutex m_answersLock;
+  std::deque<int> m_answers;
+  PlatformMessageBoxObserver m_observer = nullptr;
 };
 
 }  // namespace kolva

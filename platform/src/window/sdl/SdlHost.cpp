@@ -1,5 +1,8 @@
 #include "window/sdl/SdlHost.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,10 +18,48 @@
 namespace kolva {
 
 namespace {
-// Idle waits end at least this often, so that a lost wake-up costs little.
-constexpr DWORD kLongestIdleMs = 250;
+constexpr DWORD kNoTimerPending = 0xFFFFFFFFu;
+
+// Without a session bus, D-Bus would start a private one for this process
+// (a fork and an exec on the way to the first frame), which serves nothing:
+// the screen saver and input methods listen only on the desktop's own bus.
+void AvoidSessionBusAutolaunch() {
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && *runtime) {
+    const std::string bus = std::string(runtime) + "/bus";
+    if (access(bus.c_str(), F_OK) == 0) return;
+  }
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kolva-no-session-bus", 0);
+}
+
+// The platform's button for an SDL button; -1 for the others.
+int ButtonOf(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+      return PLATFORM_BUTTON_LEFT;
+    case SDL_BUTTON_RIGHT:
+      return PLATFORM_BUTTON_RIGHT;
+    case SDL_BUTTON_MIDDLE:
+      return PLATFORM_BUTTON_MIDDLE;
+    default:
+      return -1;
+  }
+}
 
 int FloorDiv(long a, long b) { return static_cast<int>(a >= 0 ? a / b : -((-a + b - 1) / b)); }
+
+// Typed text reaches the foreground window as WM_CHAR, in the host's own
+// keyboard layout. Letters are left out: they come from the letter keys,
+// whose WM_KEYDOWN TranslateMessage turns into WM_CHAR already.
+void PostTypedText(const char* utf8) {
+  HWND window = GetForegroundWindow();
+  if (!window) return;
+  for (char16_t c : Utf8ToWide(utf8)) {
+    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) continue;
+    PostMessageW(window, WM_CHAR, c, 1);
+  }
+}
 
 void CloseMainWindow() {
   HWND main = FocusLastActive();
@@ -33,6 +74,11 @@ void CloseMainWindow() {
 
 bool CSdlHost::Start() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The window surface must stay a plain X image, never a GL texture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A puzzle waiting on its menu should not keep the screen awake.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  AvoidSessionBusAutolaunch();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
   wakeEvent_ = SDL_RegisterEvents(1);
   started_ = true;
@@ -42,8 +88,7 @@ bool CSdlHost::Start() {
 void CSdlHost::Stop() {
   if (!started_.exchange(false)) return;
   SdlWindow& w = TheSdlWindow();
-  if (w.texture) SDL_DestroyTexture(w.texture);
-  if (w.renderer) SDL_DestroyRenderer(w.renderer);
+  w.scaler.reset();
   if (w.window) SDL_DestroyWindow(w.window);
   w = SdlWindow{};
   SDL_Quit();
@@ -56,9 +101,13 @@ void CSdlHost::Pump() {
 
 void CSdlHost::Idle(DWORD waitMs) {
   if (!started_) return;
+  // Only the next due timer bounds the wait: posts from other threads end it
+  // through Wake, so an idle screen costs no CPU at all.
   SDL_Event e;
-  int timeout = static_cast<int>(waitMs < kLongestIdleMs ? waitMs : kLongestIdleMs);
-  if (SDL_WaitEventTimeout(&e, timeout)) Handle(e);
+  const bool got = waitMs == kNoTimerPending
+                       ? SDL_WaitEvent(&e) != 0
+                       : SDL_WaitEventTimeout(&e, static_cast<int>(waitMs > 0x7FFFFFFF ? 0x7FFFFFFF : waitMs)) != 0;
+  if (got) Handle(e);
 }
 
 void CSdlHost::Wake() {
@@ -95,29 +144,43 @@ void CSdlHost::Handle(const SDL_Event& e) {
       HandleWindowEvent(e.window);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button != SDL_BUTTON_LEFT) break;
-      SDL_CaptureMouse(SDL_TRUE);
-      ToCanvas(e.button.x, e.button.y, &x, &y);
-      PlatformInputStylusDown(x, y);
+    case SDL_MOUSEBUTTONUP:
+      HandleButton(e.button);
       break;
     case SDL_MOUSEMOTION:
-      if (!(e.motion.state & SDL_BUTTON_LMASK)) break;
+      if (!(e.motion.state & (SDL_BUTTON_LMASK | SDL_BUTTON_RMASK | SDL_BUTTON_MMASK))) break;
       ToCanvas(e.motion.x, e.motion.y, &x, &y);
       PlatformInputStylusMove(x, y);
       break;
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.button != SDL_BUTTON_LEFT) break;
-      SDL_CaptureMouse(SDL_FALSE);
-      ToCanvas(e.button.x, e.button.y, &x, &y);
-      PlatformInputStylusUp(x, y);
+    case SDL_TEXTINPUT:
+      PostTypedText(e.text.text);
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+      // Backspace types its character only: as a key it would minimise the
+      // game on most screens.
+      if (e.key.keysym.sym == SDLK_BACKSPACE) {
+        if (e.type == SDL_KEYDOWN) PostTypedText("\b");
+        break;
+      }
       PlatformInputKey(DeviceKeyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN, e.key.repeat != 0);
       break;
     default:
       break;
   }
+}
+
+void CSdlHost::HandleButton(const SDL_MouseButtonEvent& e) {
+  int button = ButtonOf(e.button);
+  if (button < 0) return;
+  bool down = e.type == SDL_MOUSEBUTTONDOWN;
+  // A click on the shown window makes it the foreground window, as a window
+  // manager would (also after a minimise that the window system refused).
+  if (down) HostFocusGained();
+  SDL_CaptureMouse(down || (SDL_GetMouseState(nullptr, nullptr) & ~SDL_BUTTON(e.button)) ? SDL_TRUE : SDL_FALSE);
+  int x = 0, y = 0;
+  ToCanvas(e.x, e.y, &x, &y);
+  PlatformInputButton(button, down ? TRUE : FALSE, x, y);
 }
 
 void CSdlHost::HandleWindowEvent(const SDL_WindowEvent& e) {
@@ -153,8 +216,11 @@ void CSdlHost::WindowShown(WindowRecord* r) {
   DisplayForgetShown();
 }
 
-void CSdlHost::WindowMinimized(WindowRecord*) {
+bool CSdlHost::WindowMinimized(WindowRecord*) {
+  // Minimised once the window system says so (SDL_WINDOWEVENT_MINIMIZED):
+  // without a window manager, or with one that refuses, it stays shown.
   if (TheSdlWindow().window) SDL_MinimizeWindow(TheSdlWindow().window);
+  return false;
 }
 
 void CSdlHost::WindowRestored(WindowRecord*) {

@@ -19,7 +19,7 @@ class CSdlHost : public CWindowHost {
   void Idle(DWORD waitMs) override;
   void Wake() override;
   void WindowShown(WindowRecord* r) override;
-  void WindowMinimized(WindowRecord* r) override;
+  bool WindowMinimized(WindowRecord* r) override;
   void WindowRestored(WindowRecord* r) override;
   void WindowRaised(WindowRecord* r) override;
   void WindowHidden(WindowRecord* r) override;
@@ -27,6 +27,7 @@ class CSdlHost : public CWindowHost {
 
  private:
   void Handle(const SDL_Event& e);
+  void HandleButton(const SDL_MouseButtonEvent& e);
   void HandleWindowEvent(const SDL_WindowEvent& e);
   void ToCanvas(int wx, int wy, int* x, int* y);
   Uint32 wakeEvent_ = 0;

@@ -24,17 +24,12 @@ SdlWindow& TheSdlWindow() {
 bool EnsureSdlWindow(const char* title) {
   SdlWindow& w = TheSdlWindow();
   if (w.window) return true;
-  w.scale = ChooseScale();
-  w.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, KOLVA_DISPLAY_WIDTH * w.scale,
+  w.scale = ChooseScale();w.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, KOLVA_DISPLAY_WIDTH * w.scale,
                               KOLVA_DISPLAY_HEIGHT * w.scale, SDL_WINDOW_HIDDEN);
-  if (!w.window) return false;
-  // No vsync: presenting must never wait for the screen.
-  w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
-  if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!w.renderer) return false;
-  w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, KOLVA_DISPLAY_WIDTH,
-                                KOLVA_DISPLAY_HEIGHT);
-  return w.texture != nullptr;
+  // Frames go to the window's own surface, scaled by our code: a renderer
+  // would load the whole OpenGL stack (tens of megabytes, and most of the
+  // time to the first frame) to show one small picture.
+  return w.window != nullptr;
 }
 
 }  // namespace kolva

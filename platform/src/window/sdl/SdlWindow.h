@@ -4,13 +4,18 @@
 
 #include <SDL.h>
 
+#include <memory>
+
+#include "display/sdl/X11Scaler.h"
+
 namespace kolva {
 
 struct SdlWindow {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
   int scale = 1;
+  // Server-side scaling where the window system offers it; tried once.
+  std::unique_ptr<CX11Scaler> scaler;
+  bool scalerTried = false;
 };
 
 SdlWindow& TheSdlWindow();

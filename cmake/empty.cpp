@@ -1,1 +1,0 @@
-// The game program is made of libraries; this file gives CMake a source to start from.
