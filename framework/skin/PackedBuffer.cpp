@@ -319,8 +319,18 @@ PackedError DecodeRunLength(const BYTE* in, size_t inSize, BYTE* out, size_t tot
       }
       const BYTE k = in[pos++];
       if (k == 0) {
-        memset(out + n, table.Front(), run);
-        tally->Span(out, n, run, table.Front());
+        const BYTE front = table.Front();
+        if (total - n >= run + 8) {
+          // Eight at a time, the last word past the run: the bytes after
+          // it are written next. Shorter than a call for these lengths.
+          const uint64_t eight = 0x0101010101010101ull * front;
+          for (size_t i = 0; i < run; i += 8) {
+            memcpy(out + n + i, &eight, 8);
+          }
+        } else {
+          memset(out + n, front, run);
+        }
+        tally->Span(out, n, run, front);
       } else {
         for (size_t i = 0; i < run; ++i) {
           out[n + i] = table.Take(k);
