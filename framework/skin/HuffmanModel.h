@@ -94,7 +94,7 @@ class CHuffmanModel {
   int Raise(int node) {
     const uint32_t w = m_nodes[node].weight;
     const int k = m_leader[w];
-    if (k == node) {
+    if (k == node) [[likely]] {
       // Mostly so: what follows then waits only on the branch, not on the
       // leader's load.
       Raised(node, w);
