@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
 
   auto& s = reporter.seconds;
   if (s.count("BM_DecodeOurs") && s.count("BM_DecodeBzip2") && s.count("BM_DecodeZlib")) {
-    printf("decode throughput ratio ours/bzip2 %.2f (target >= 1.00), ours/zlib %.2f\n",
+    printf("decode throughput ratio ours/bzip2 %.2f (target >= 1.20), ours/zlib %.2f\n",
            s["BM_DecodeBzip2"] / s["BM_DecodeOurs"], s["BM_DecodeZlib"] / s["BM_DecodeOurs"]);
   }
   if (s.count("BM_DecodeFullScreenItem")) {

@@ -15,19 +15,20 @@ class CHuffmanModel {
   static constexpr int kNodes = 2 * kSymbols - 1;
   static constexpr uint32_t kRebuildWeight = 0x8000;
 
-  // Eight bytes, so that the whole tree sits in a few cache lines. Weights
-  // stay at or below kRebuildWeight, indices below kNodes.
+  // Full-width fields: the tree still fits in a few kilobytes. An inner
+  // node's children are at child and child + 1. A leaf's child is its
+  // symbol's link (at or above kNodes): the slot that holds the leaf's index,
+  // followed by a spare one, so that a swap repoints what hangs below either
+  // kind of node with the same two stores and no branch.
   struct Node {
-    uint16_t weight;
-    int16_t parent;
-    int16_t child;   // inner node: children at child and child + 1; leaf: its symbol
-    int16_t isLeaf;
+    uint32_t weight;
+    int32_t child;
   };
 
   CHuffmanModel();
   virtual ~CHuffmanModel() {}
 
-  bool HasSymbol(int symbol) const { return m_leaf[symbol] != -1; }
+  bool HasSymbol(int symbol) const { return m_up[LinkOf(symbol)] != -1; }
   // Room for another byte: false only once every byte is in the tree.
   bool HasRoom() const { return m_nextFree + 2 <= kNodes; }
 
@@ -39,17 +40,10 @@ class CHuffmanModel {
     if (m_nodes[0].weight == kRebuildWeight) {
       Rebuild();
     }
-    int node = m_leaf[symbol];
-    while (node != 0) {
-      const uint16_t w = ++m_nodes[node].weight;
-      const int k = FirstLighter(node, w);
-      if (k != node) {
-        Swap(k, node);
-        node = k;
-      }
-      node = m_nodes[node].parent;
+    for (int node = LeafOf(symbol); node != 0; node = m_up[node]) {
+      node = Raise(node);
     }
-    ++m_nodes[0].weight;  // the root has nothing before it to pass
+    RaiseRoot();
   }
 
   // The same as Update(symbol), for a symbol already in the tree whose leaf
@@ -57,107 +51,95 @@ class CHuffmanModel {
   // (path[0] is the root). Until a swap changes the tree above it, each
   // node's parent is the one before it on the path, which saves a load per
   // level.
-  void UpdateAlong(int symbol, const int16_t* path, int depth) {
+  void UpdateAlong(int symbol, const int* path, int depth) {
     if (m_nodes[0].weight == kRebuildWeight) {
       Update(symbol);
       return;
     }
-    int level = depth - 1;
-    int node = path[level];
-    while (level > 0) {
-      const uint16_t w = ++m_nodes[node].weight;
-      const int k = FirstLighter(node, w);
+    for (int level = depth - 1; level > 0; --level) {
+      const int node = path[level];
+      const int k = Raise(node);
       if (k != node) {
-        Swap(k, node);
-        // The tree above has changed: on by the parent fields.
-        node = m_nodes[k].parent;
-        while (node != 0) {
-          const uint16_t v = ++m_nodes[node].weight;
-          const int m = FirstLighter(node, v);
-          if (m != node) {
-            Swap(m, node);
-            node = m;
-          }
-          node = m_nodes[node].parent;
+        // The tree above has changed: on by the parent links.
+        for (int above = m_up[k]; above != 0; above = m_up[above]) {
+          above = Raise(above);
         }
-        ++m_nodes[0].weight;
-        return;
+        break;
       }
-      node = path[--level];
     }
-    ++m_nodes[0].weight;  // the root has nothing before it to pass
+    RaiseRoot();
   }
 
   const Node* Nodes() const { return m_nodes; }
-  int LeafOf(int symbol) const { return m_leaf[symbol]; }
+  static bool IsLeafChild(int child) { return child >= kNodes; }
+  static int SymbolOfChild(int child) { return (child - kNodes) >> 1; }
+  bool IsLeaf(int node) const { return IsLeafChild(m_nodes[node].child); }
+  // An inner node's first child, or a leaf's symbol.
+  int ChildOrSymbol(int node) const {
+    const int child = m_nodes[node].child;
+    return IsLeafChild(child) ? SymbolOfChild(child) : child;
+  }
+  int Parent(int node) const { return m_up[node]; }
+  int LeafOf(int symbol) const { return m_up[LinkOf(symbol)]; }
   int NextFree() const { return m_nextFree; }
 
  private:
-  // The lowest index k <= node with nodes k .. node - 1 all lighter than w:
-  // where a node just raised to w moves. Mostly node itself; otherwise, as
-  // weights never increase with the index, the first node lighter than w,
-  // found by halving instead of stepping over a long run of equal weights.
-  // Never asked for the root (node > 0), which stays in place.
-  int FirstLighter(int node, uint16_t w) const {
-    if (m_nodes[node - 1].weight >= w) {
+  static int LinkOf(int symbol) { return kNodes + 2 * symbol; }
+
+  // Adds one to the weight of node (not the root) and returns where it then
+  // stands. Weights never increase with the index, so nodes of one weight
+  // form a run; the node first swaps with the run's first node, its leader,
+  // which puts it before every node it now outweighs. m_leader[w] is the
+  // first index of weight w, kept for every weight that some node has.
+  int Raise(int node) {
+    const uint32_t w = m_nodes[node].weight;
+    const int k = m_leader[w];
+    if (k == node) [[likely]] {
+      // Mostly so: what follows then waits only on the branch, not on the
+      // leader's load.
+      Raised(node, w);
       return node;
     }
-    if (node == 1 || m_nodes[node - 2].weight >= w) {
-      return node - 1;
-    }
-    // Runs of equal weights are mostly short: gallop back from node - 2 to
-    // bound the run, then halve only that span, without branches, which
-    // would guess wrong half of the time. Invariant: m_nodes[high] is
-    // lighter than w, m_nodes[high - step]... are not known yet.
-    int high = node - 2;  // lighter than w
-    int step = 2;
-    int low;
-    for (;;) {
-      if (high < step) {
-        low = 0;
-        break;
-      }
-      if (m_nodes[high - step].weight >= w) {
-        low = high - step + 1;
-        break;
-      }
-      high -= step;
-      step *= 2;
-    }
-    // The answer lies in [low, high]: the first index there lighter than w.
-    int n = high - low + 1;
-    while (n > 1) {
-      const int half = n / 2;
-      low = m_nodes[low + half - 1].weight >= w ? low + half : low;
-      n -= half;
-    }
-    return low;
+    Swap(k, node);
+    Raised(k, w);
+    return k;
+  }
+  // Node k, the first of the run of weight w, goes up to w + 1.
+  void Raised(int k, uint32_t w) {
+    m_nodes[k].weight = w + 1;
+    m_leader[w] = k + 1;  // the run of w now starts after it
+    // It starts a run of w + 1 unless the node before has that weight too;
+    // chosen without a branch, which would guess wrong often.
+    const int32_t ahead = m_leader[w + 1];
+    m_leader[w + 1] = m_nodes[k - 1].weight != w + 1 ? k : ahead;
+  }
+  // The root comes first in every order and never moves.
+  void RaiseRoot() {
+    const uint32_t w = m_nodes[0].weight++;
+    m_leader[w] = 1;
+    m_leader[w + 1] = 0;
   }
 
-  // Inline: about one swap per symbol, so the call itself showed in profiles.
+  // Exchanges two nodes' contents but not their parents (which belong to
+  // the places), after repointing what hangs below each to the other place.
   void Swap(int i, int j) {
-    // Repoint what hangs below each node first, then exchange all but parents.
-    if (m_nodes[i].isLeaf) {
-      m_leaf[m_nodes[i].child] = static_cast<int16_t>(j);
-    } else {
-      m_nodes[m_nodes[i].child].parent = static_cast<int16_t>(j);
-      m_nodes[m_nodes[i].child + 1].parent = static_cast<int16_t>(j);
-    }
-    if (m_nodes[j].isLeaf) {
-      m_leaf[m_nodes[j].child] = static_cast<int16_t>(i);
-    } else {
-      m_nodes[m_nodes[j].child].parent = static_cast<int16_t>(i);
-      m_nodes[m_nodes[j].child + 1].parent = static_cast<int16_t>(i);
-    }
-    Node t = m_nodes[i];
+    const int ci = m_nodes[i].child;
+    const int cj = m_nodes[j].child;
+    m_up[ci] = m_up[ci + 1] = j;
+    m_up[cj] = m_up[cj + 1] = i;
+    const Node t = m_nodes[i];
     m_nodes[i] = m_nodes[j];
-    m_nodes[i].parent = t.parent;
-    t.parent = m_nodes[j].parent;
     m_nodes[j] = t;
   }
   void Rebuild();
 
   Node m_nodes[kNodes];
-  int16_t m_leaf[kSymbols];
+  // The parent of each node (-1 for the root), then for each symbol its
+  // leaf (-1 while absent) and a spare slot. Full-width entries, like the
+  // leaders, save a widening step on each of the many loads.
+  int32_t m_up[kNodes + 2 * kSymbols];
+  // Entries above the root's weight are never read; each is written when
+  // the root first reaches it.
+  int32_t m_leader[kRebuildWeight + 2];
   int m_nextFree;
 };

@@ -49,9 +49,8 @@ class BitWriter {
 void PutCode(const CHuffmanModel& model, int symbol, BitWriter* bits) {
   int path[CHuffmanModel::kNodes];
   int depth = 0;
-  const CHuffmanModel::Node* nodes = model.Nodes();
-  for (int node = model.LeafOf(symbol); node != 0; node = nodes[node].parent) {
-    path[depth++] = node == nodes[nodes[node].parent].child + 1 ? 1 : 0;
+  for (int node = model.LeafOf(symbol); node != 0; node = model.Parent(node)) {
+    path[depth++] = node == model.Nodes()[model.Parent(node)].child + 1 ? 1 : 0;
   }
   while (depth > 0) {
     bits->Put(path[--depth], 1);

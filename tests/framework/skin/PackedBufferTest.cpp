@@ -125,6 +125,23 @@ TEST(PackedBufferVectors, SeventyTwoThousandBytesMakeTwoBlocks) {
   EXPECT_EQ(Unpack(PackBytes(in.data(), in.size())).data, in);
 }
 
+TEST(PackedBufferVectors, ManyShortBlocksBehindRuns) {
+  // Other producers may cut blocks short: far more records than full blocks
+  // would make, each with runs, behind a run-length stage.
+  Bytes in, records;
+  for (int b = 0; b < 300; ++b) {
+    Bytes chunk(10 + b % 7, static_cast<BYTE>('a' + b % 3));
+    chunk.back() = 'z';
+    in = Concat(in, chunk);
+    records = Concat(records, BlockSortStage(chunk.data(), chunk.size()));
+  }
+  const Bytes runs = RunLengthStage(Mtf(records));
+  ASSERT_FALSE(runs.empty());
+  const Unpacked u = Unpack(StreamOf(runs, static_cast<DWORD>(records.size()), 0, Crc32(in.data(), in.size())));
+  EXPECT_EQ(u.status, CPackedBuffer::STATUS_NONE);
+  EXPECT_EQ(u.data, in);
+}
+
 TEST(PackedBufferVectors, EmptyData) {
   const Bytes stream = PackBytes(nullptr, 0);
   // L 0, CRC 0, flags 1, and a bit stream of END alone.
@@ -149,6 +166,26 @@ TEST(PackedBufferVectors, Crc32OfKnownTexts) {
   EXPECT_EQ(Crc32(nullptr, 0), 0u);
   const char* text = "123456789";
   EXPECT_EQ(Crc32(reinterpret_cast<const BYTE*>(text), 9), 0xCBF43926u);
+}
+
+TEST(PackedBufferVectors, Crc32OfLongDataMatchesTheBitwiseDefinition) {
+  // Long data takes a folding path, whose tail and start need not be aligned.
+  auto bitwise = [](const BYTE* p, size_t n) {
+    DWORD c = 0xFFFFFFFFu;
+    while (n--) {
+      c ^= *p++;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+    }
+    return ~c;
+  };
+  srand(17);
+  Bytes b(1200);
+  for (BYTE& x : b) x = static_cast<BYTE>(rand());
+  for (size_t offset : {0, 1, 7}) {
+    for (size_t n : {63, 64, 65, 79, 80, 127, 128, 129, 1000, 1193}) {
+      EXPECT_EQ(Crc32(b.data() + offset, n), bitwise(b.data() + offset, n)) << "offset " << offset << " size " << n;
+    }
+  }
 }
 
 // Kinds of input that each stress a stage: noise (no runs, escapes for every
@@ -312,9 +349,9 @@ TEST(PackedBufferRoundTrip, ModelEvolvesLikeTheFormatsModel) {
         reference.Add(c);
         model.Update(c);
       } else {
-        int16_t path[CHuffmanModel::kNodes];
+        int path[CHuffmanModel::kNodes];
         int depth = 0;
-        for (int n = model.LeafOf(c); n != -1; n = model.Nodes()[n].parent) path[depth++] = static_cast<int16_t>(n);
+        for (int n = model.LeafOf(c); n != -1; n = model.Parent(n)) path[depth++] = n;
         std::reverse(path, path + depth);
         model.UpdateAlong(c, path, depth);
       }
@@ -322,13 +359,12 @@ TEST(PackedBufferRoundTrip, ModelEvolvesLikeTheFormatsModel) {
       if (i % 101 == 0 || i > 119000) {
         ASSERT_EQ(model.NextFree(), reference.nextFree);
         for (int n = 0; n < reference.nextFree; ++n) {
-          const auto& a = model.Nodes()[n];
           const auto& b = reference.nodes[n];
-          ASSERT_EQ(a.weight, b.weight) << "phase " << phase << " step " << i << " node " << n;
-          ASSERT_EQ(a.isLeaf != 0, b.isLeaf != 0) << "phase " << phase << " step " << i << " node " << n;
-          ASSERT_EQ(a.child, b.child) << "phase " << phase << " step " << i << " node " << n;
+          ASSERT_EQ(model.Nodes()[n].weight, b.weight) << "phase " << phase << " step " << i << " node " << n;
+          ASSERT_EQ(model.IsLeaf(n), b.isLeaf != 0) << "phase " << phase << " step " << i << " node " << n;
+          ASSERT_EQ(model.ChildOrSymbol(n), b.child) << "phase " << phase << " step " << i << " node " << n;
           if (n > 0) {
-            ASSERT_EQ(a.parent, b.parent) << "phase " << phase << " step " << i << " node " << n;
+            ASSERT_EQ(model.Parent(n), b.parent) << "phase " << phase << " step " << i << " node " << n;
           }
         }
       }
@@ -368,8 +404,8 @@ Bytes DoubleEscape() {
   auto putCode = [&](int symbol) {
     int path[CHuffmanModel::kNodes];
     int depth = 0;
-    for (int n = model.LeafOf(symbol); n != 0; n = model.Nodes()[n].parent) {
-      path[depth++] = n == model.Nodes()[model.Nodes()[n].parent].child + 1;
+    for (int n = model.LeafOf(symbol); n != 0; n = model.Parent(n)) {
+      path[depth++] = n == model.Nodes()[model.Parent(n)].child + 1;
     }
     while (depth) put(path[--depth], 1);
   };
