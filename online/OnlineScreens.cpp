@@ -4,11 +4,13 @@
 #include "online/ChampionshipScreen.h"
 #include "online/OnlineModeScreen.h"
 #include "online/ScoreboardScreen.h"
+#include "online/TournamentScreen.h"
 #include "online/TournamentStandingsScreen.h"
 
 void RegisterOnlineScreens() {
   g_appState.onlineMode.SetFactory(&MakeScreen<COnlineModeScreen>);
   g_appState.scoreboard.SetFactory(&MakeScreen<CScoreboardScreen>);
   g_appState.championshipLists.SetFactory(&MakeScreen<CChampionshipScreen>);
+  g_appState.tournamentList.SetFactory(&MakeScreen<CTournamentScreen>);
   g_appState.tournamentStandings.SetFactory(&MakeScreen<CTournamentStandingsScreen>);
 }

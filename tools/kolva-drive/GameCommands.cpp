@@ -1,8 +1,10 @@
 // The driver's commands that need the game itself: `settle` waits on the
-// online clients, and `gameover SCORE [TOURNAMENT]` begins a championship
+// online clients, `gameover SCORE [TOURNAMENT]` begins a championship
 // game of the Beginner level (or a game of that tournament) and ends it at
 // once with that score, so that scripts reach the score upload without the
-// online screens.
+// online screens, and `tournaments USER PASSWORD` opens the tournament
+// screen as the tournament login leaves it: the kit installed, the login
+// values kept.
 #include "Script.h"
 
 #include "game/app/AppState.h"
@@ -12,6 +14,7 @@
 #include "game/model/GameModel.h"
 #include "game/screens/GameScreen.h"
 #include "online/client/OnlineClient.h"
+#include "platform/strings.h"
 
 namespace {
 
@@ -36,6 +39,22 @@ bool EndOnlineGame(int score, int tournament) {
   return true;
 }
 
+void CopyLogin(WCHAR (&to)[LOGIN_TEXT_CHARS], const std::string& from) {
+  const std::u16string wide = NarrowToWide(from.substr(0, LOGIN_TEXT_CHARS - 1));
+  wide.copy(to, wide.size());
+  to[wide.size()] = 0;
+}
+
+bool OpenTournaments(const std::string& user, const std::string& password) {
+  CopyLogin(g_appState.szLastUserName, user);
+  CopyLogin(g_appState.szLastPassword, password);
+  g_appState.ReplaceKit(new CTournamentKit());
+  CScreen* screen = g_appState.tournamentList.NewScreen();
+  if (!screen) return false;
+  screen->Activate();
+  return true;
+}
+
 bool NetworkIdle() { return COnlineClient::BusyClients() == 0; }
 
 }  // namespace
@@ -43,4 +62,5 @@ bool NetworkIdle() { return COnlineClient::BusyClients() == 0; }
 void InstallGameCommands(CScript* script) {
   script->SetNetworkIdle(NetworkIdle);
   script->SetEndOnlineGame(EndOnlineGame);
+  script->SetOpenTournaments(OpenTournaments);
 }
