@@ -201,6 +201,7 @@ void CTournamentClient::OnTournamentTag(long tag, LPARAM cell) {
       break;
     case TAG_T_ADV:
       if (got) CopyText(aszAdv[r], value);
+      logoTournament_ = anTournamentId[r];
       logo_.Reset();
       RequestLogoChunk(0);
       break;
@@ -223,7 +224,9 @@ void CTournamentClient::RequestLogoChunk(size_t offset) {
     CompleteWithoutLogo();
     return;
   }
-  const std::u16string name = NarrowToWide("logos/" + std::to_string(anTournamentId[Current()]) + ".jpg");
+  // Every chunk names the tournament whose logo it continues, wherever the
+  // record index has moved since.
+  const std::u16string name = NarrowToWide("logos/" + std::to_string(logoTournament_) + ".jpg");
   RequestFile(nGameIndex, name.c_str(), static_cast<unsigned short>(kLogoChunkBytes), static_cast<int>(offset));
 }
 

@@ -84,4 +84,6 @@ class CTournamentClient : public COnlineReplyClient {
   int LogoRecord() const;
 
   CLogoAssembly logo_;
+  // The tournament whose logo is being fetched.
+  int32_t logoTournament_ = 0;
 };
