@@ -2,7 +2,8 @@
 // online clients, `gameover SCORE [TOURNAMENT]` begins a championship
 // game of the Beginner level (or a game of that tournament) and ends it at
 // once with that score, so that scripts reach the score upload without the
-// online screens, and `tournaments USER PASSWORD` opens the tournament
+// online screens, `endgame SCORE` ends the game on the board with that
+// score, and `tournaments USER PASSWORD` opens the tournament
 // screen as the tournament login leaves it: the kit installed, the login
 // values kept.
 #include "Script.h"
@@ -39,6 +40,15 @@ bool EndOnlineGame(int score, int tournament) {
   return true;
 }
 
+bool EndCurrentGame(int score) {
+  CGameScreen* screen = GetCurrentGameScreen();
+  CGameModel* model = GetGameModel();
+  if (!screen || !model || !screen->IsGameActive()) return false;
+  model->SetScore(score);
+  screen->EndGame();
+  return true;
+}
+
 void CopyLogin(WCHAR (&to)[LOGIN_TEXT_CHARS], const std::string& from) {
   const std::u16string wide = NarrowToWide(from.substr(0, LOGIN_TEXT_CHARS - 1));
   wide.copy(to, wide.size());
@@ -63,4 +73,5 @@ void InstallGameCommands(CScript* script) {
   script->SetNetworkIdle(NetworkIdle);
   script->SetEndOnlineGame(EndOnlineGame);
   script->SetOpenTournaments(OpenTournaments);
+  script->SetEndCurrentGame(EndCurrentGame);
 }

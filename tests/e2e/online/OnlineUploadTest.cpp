@@ -7,32 +7,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "Drive.h"
-#include "tests/scoreservice/ScoreGame.h"
-#include "tests/scoreservice/ScoreService.h"
+#include "ServiceDriveTest.h"
 
 namespace {
 
-class OnlineUploadTest : public ::testing::Test {
+class OnlineUploadTest : public ServiceDriveTest {
  protected:
-  void SetUp() override {
-    device_ = FreshFolder("online-device");
-    state_ = FreshFolder("online-service");
-    game_ = std::make_shared<scoreservice::CScoreGame>(state_);
-    service_.SetPackageHandler([game = game_](const std::string& inner) { return game->Answer(inner); });
-    service_.SetDownloadFolder(game_->LogoFolder());
-    ASSERT_TRUE(service_.Start());
-    const std::string install = std::string("'") + KOLVA_INSTALL + "' install --device '" + device_ +
-                                "' --service 127.0.0.1:" + std::to_string(service_.Port()) + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(install.c_str()), 0);
-  }
-  void TearDown() override {
-    service_.Stop();
-    std::filesystem::remove_all(device_);
-    std::filesystem::remove_all(state_);
-    std::filesystem::remove(device_ + ".script");
-  }
-
   // Ends a championship game of 640 points, waits for the network and
   // leaves; where the game-over screen came up in the output.
   size_t Upload(DriveRun* run) {
@@ -40,10 +20,6 @@ class OnlineUploadTest : public ::testing::Test {
     EXPECT_EQ(run->status, 0) << run->output;
     return run->output.find("screen 1002");
   }
-
-  std::string device_, state_;
-  std::shared_ptr<scoreservice::CScoreGame> game_;
-  scoreservice::CScoreService service_;
 };
 
 TEST_F(OnlineUploadTest, ANewPlayersChampionshipScoreIsUploadedAndTheListOpens) {
@@ -68,9 +44,7 @@ TEST_F(OnlineUploadTest, ANewPlayersChampionshipScoreIsUploadedAndTheListOpens) 
 }
 
 TEST_F(OnlineUploadTest, ATournamentScoreGoesUpWhileTheTournamentRuns) {
-  std::ofstream(state_ + "/tournaments.txt") << "7\tSpring Cup\t2 days\t1 week\t1500\tSingle\t100\tA cup\tPlay\n";
-  game_ = std::make_shared<scoreservice::CScoreGame>(state_);
-  service_.SetPackageHandler([game = game_](const std::string& inner) { return game->Answer(inner); });
+  UseTournaments("7\tSpring Cup\t2 days\t1 week\t1500\tSingle\t100\tA cup\tPlay\n");
   struct Case {
     int tournament;
     bool standings;

@@ -1,0 +1,109 @@
+// A new player browses the service's tournaments, joins one, plays it to
+// its upload and sees the standings; a single-entry tournament already
+// played is refused.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ServiceDriveTest.h"
+
+namespace {
+
+constexpr const char* kThreeTournaments =
+    "7\tSpring Cup\t2 days\t1 week\t01500\tSingle\t100\tA cup\tPlay in spring\n"
+    "9\tSummer Open\t5 days\t2 weeks\t1-1\tMultiple\t50\tA hat\tSummer fun\n"
+    "12\tAutumn Cup\t1 day\t3 days\t22800\tSingle\t10\tGlory\tLeaves\n";
+
+// The screens in the order they came up.
+std::vector<std::string> Screens(const std::string& output) {
+  std::vector<std::string> screens;
+  for (size_t at = output.find("screen "); at != std::string::npos; at = output.find("screen ", at + 1)) {
+    screens.push_back(output.substr(at + 7, output.find('\n', at) - at - 7));
+  }
+  return screens;
+}
+
+class TournamentDriveTest : public ServiceDriveTest {
+ protected:
+  // The tournament ids the screen asked about (0: the first), in order.
+  std::vector<std::string> AskedAfter() const {
+    std::vector<std::string> ids;
+    for (const scoreservice::Request& r : service_.Requests()) {
+      const size_t at = r.inner.find("<103 ");
+      if (r.tag == 44 && at != std::string::npos) ids.push_back(r.inner.substr(at + 5, r.inner.find('/', at) - at - 5));
+    }
+    return ids;
+  }
+  // Connections that brought no request, and polls: each transport's
+  // connect makes one of the first, and so does the poll thread when the
+  // end of the download closes it in its pause before the first poll (on a
+  // slow machine that poll goes out instead).
+  size_t SilentConnectionsAndPolls() const {
+    size_t n = 0;
+    for (const scoreservice::Request& r : service_.Requests()) {
+      const bool poll = r.tag == 45 && r.inner.find("98,") == std::string::npos;
+      n += r.raw.empty() || poll ? 1 : 0;
+    }
+    return n;
+  }
+  // Opens the list as alice, pages right `pages` times, joins, and ends the
+  // game with 320 points (when `play`).
+  DriveRun JoinAfter(int pages, bool play = true) {
+    std::string script = "wait 2000\ntournaments alice secret\nsettle 20000\nwait 100\n";
+    for (int i = 0; i < pages; ++i) script += "tap 121 283\nwait 100\n";
+    script += "tap 181 282\nwait 500\n";
+    if (play) script += "endgame 320\nsettle 20000\nwait 100\n";
+    return Drive(device_, script + "quit\n");
+  }
+};
+
+TEST_F(TournamentDriveTest, ANewPlayerBrowsesJoinsAndSeesTheUploadAndTheStandings) {
+  UseTournaments(kThreeTournaments);
+  std::filesystem::create_directories(state_ + "/logos");
+  std::filesystem::copy_file(std::string(KOLVA_SOURCE_DIR) + "/tests/platform/imagekit/fixture/colour.jpg",
+                             state_ + "/logos/7.jpg");
+  const DriveRun run = JoinAfter(2);
+  ASSERT_EQ(run.status, 0) << run.output;
+  // The list, the board of the joined game, game over, the standings.
+  const std::vector<std::string> screens = Screens(run.output);
+  const std::vector<std::string> tail = {"1012", "1005", "1002", "1011"};
+  ASSERT_GE(screens.size(), tail.size()) << run.output;
+  EXPECT_EQ(std::vector<std::string>(screens.end() - 4, screens.end()), tail) << run.output;
+  // One request at a time, each naming the tournament before the next.
+  const std::vector<std::string> expected = {"00", "07", "09"};
+  EXPECT_EQ(AskedAfter(), expected);
+  // The poll thread ran beside the download, and every logo was asked for.
+  // The list's transport, its poll thread, the upload's transport.
+  EXPECT_EQ(SilentConnectionsAndPolls(), 3u);
+  for (const char* logo : {"logos/7.jpg", "logos/9.jpg", "logos/12.jpg"}) {
+    bool asked = false;
+    for (const scoreservice::Request& r : service_.Requests()) asked |= r.inner.find(logo) != std::string::npos;
+    EXPECT_TRUE(asked) << logo;
+  }
+  // The third tournament's game went up for the new player.
+  EXPECT_NE(ReadFile(state_ + "/scores.txt").find("0_12\talice\t320\n"), std::string::npos)
+      << ReadFile(state_ + "/scores.txt");
+}
+
+TEST_F(TournamentDriveTest, APlayedSingleEntryTournamentIsRefusedOthersAreJoinedAgain) {
+  UseTournaments(kThreeTournaments);
+  struct Case {
+    int pages;
+    bool refused;
+  } cases[] = {{0, true}, {1, false}};  // Spring Cup: single entry; Summer Open: several
+  for (const Case& c : cases) {
+    ASSERT_EQ(JoinAfter(c.pages).status, 0);
+    const DriveRun again = JoinAfter(c.pages, false);
+    ASSERT_EQ(again.status, 0) << again.output;
+    const std::vector<std::string> screens = Screens(again.output);
+    const bool box = std::find(screens.begin(), screens.end(), "1210") != screens.end();
+    const bool board = std::find(screens.begin(), screens.end(), "1005") != screens.end();
+    EXPECT_EQ(box, c.refused) << again.output;
+    EXPECT_EQ(board, !c.refused) << again.output;
+  }
+}
+
+}  // namespace
