@@ -19,18 +19,14 @@ constexpr COLORREF kBoxTextColour = 0xFF;
 
 }  // namespace
 
-CMessageScreen* OpenQuestionBox(int boxId, const char* picture, const char* placedAs) {
-  if (g_pApplication && g_pApplication->GetSurface())
-    g_pApplication->GetSurface()->FillRectAlpha(0, 0, 240, 320, kDimColour, kDimColour, kDimAlpha);
-
+CMessageScreen* OpenAnswerBox(int boxId, const char* picture, const char* placedAs,
+                              const char* const answers[2][2]) {
   CSkin* skin = g_appState.menuSkin.Get();
   const SSkinPicture background = LookUpPicture(skin, picture);
   const SSkinPicture place = LookUpPicture(skin, placedAs);
   auto* box = new (std::nothrow) CMessageScreen(boxId, place.x, place.y, place.w, place.h, 2, -1);
   if (!box) return nullptr;
   box->SetBackground(background.image, kBoxAlpha, -1);
-  const char* const answers[2][2] = {{"notificationYes", "notificationYesPushed"},
-                                     {"notificationNo", "notificationNoPushed"}};
   for (int i = 0; i < 2; ++i) {
     const SSkinPicture button = LookUpPicture(skin, answers[i][0]);
     CRasterImage* pressed = skin ? skin->GetImage(answers[i][1]) : nullptr;
@@ -42,4 +38,12 @@ CMessageScreen* OpenQuestionBox(int boxId, const char* picture, const char* plac
   box->SetText(u"", kBoxTextFormat, kBoxTextColour);
   box->Activate();
   return box;
+}
+
+CMessageScreen* OpenQuestionBox(int boxId, const char* picture, const char* placedAs) {
+  if (g_pApplication && g_pApplication->GetSurface())
+    g_pApplication->GetSurface()->FillRectAlpha(0, 0, 240, 320, kDimColour, kDimColour, kDimAlpha);
+  const char* const answers[2][2] = {{"notificationYes", "notificationYesPushed"},
+                                     {"notificationNo", "notificationNoPushed"}};
+  return OpenAnswerBox(boxId, picture, placedAs, answers);
 }

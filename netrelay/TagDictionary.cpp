@@ -194,7 +194,8 @@ int CTagDictionary::LoadText(BSTR text, SAFEARRAY** table, uint8_t* count, LONG*
       SAFEARRAY* fresh = SafeArrayCreateVector(VT_UI1, 0, ULONG(newCount * sizeof(TagEntry)));
       void* data = nullptr;
       if (fresh && SUCCEEDED(SafeArrayAccessData(fresh, &data))) {
-        std::memcpy(data, records.data(), records.size() * sizeof(TagEntry));
+        // A root without children gives no records, and memcpy takes no null source.
+        if (!records.empty()) std::memcpy(data, records.data(), records.size() * sizeof(TagEntry));
         SafeArrayUnaccessData(fresh);
         SafeArrayDestroy(*table);
         *table = fresh;

@@ -11,6 +11,6 @@ void RegisterOnlineScreens() {
   g_appState.onlineMode.SetFactory(&MakeScreen<COnlineModeScreen>);
   g_appState.scoreboard.SetFactory(&MakeScreen<CScoreboardScreen>);
   g_appState.championshipLists.SetFactory(&MakeScreen<CChampionshipScreen>);
-  g_appState.tournamentList.SetFactory(&MakeScreen<CTournamentScreen>);
   g_appState.tournamentStandings.SetFactory(&MakeScreen<CTournamentStandingsScreen>);
+  g_appState.tournamentList.SetFactory(&MakeScreen<CTournamentScreen>);
 }

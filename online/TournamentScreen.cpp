@@ -349,12 +349,7 @@ LRESULT CTournamentScreen::OnMessage(CApplication* app, UINT message, WPARAM wPa
     case NET_REPLY_DONE:
       if (bListComplete) return 0;
       bReplyDone = 1;
-      if (bRecordDone) {
-        NextDownloadStep();
-      } else {
-        // Its logo is still on the way: the download counts as under way.
-        pClient->bReady = 0;
-      }
+      if (bRecordDone) NextDownloadStep();
       return 0;
     case GM_TOURNAMENT_RECORD:
       if (bListComplete) return 0;

@@ -1,5 +1,6 @@
 #include "game/settings/SettingsFile.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "game/kits/GameKit.h"
@@ -62,9 +63,22 @@ void PutTime(BYTE* image, int at, const SYSTEMTIME* t) {
   for (int i = 0; i < 8; ++i) Put16(image, at + 2 * i, fields[i]);
 }
 
-// Levels from a damaged file would index three-entry tables: keep them in range.
-void RepairLevels(BYTE* image) {
-  for (const ModeBlock& b : kModeBlocks) Put32(image, b.level, ClampLevel(Get32(image, b.level)));
+void ClampToZero(BYTE* image, int at, int count) {
+  for (int i = 0; i < count; ++i)
+    if (Get32(image, at + 4 * i) < 0) Put32(image, at + 4 * i, 0);
+}
+
+// A damaged file is kept to what the game can produce: levels would index
+// three-entry tables, and no count or score is ever negative.
+void RepairDamage(BYTE* image) {
+  for (const ModeBlock& b : kModeBlocks) {
+    Put32(image, b.level, ClampLevel(Get32(image, b.level)));
+    ClampToZero(image, b.best, LEVEL_COUNT);
+    ClampToZero(image, b.gamesPlayed, 1);
+    ClampToZero(image, b.last, LEVEL_COUNT);
+  }
+  ClampToZero(image, kChampionshipBest, LEVEL_COUNT);
+  for (int i = 0; i < SETTINGS_ENTRY_RECORDS; ++i) ClampToZero(image, EntryAt(i) + kEntryScore, 1);
 }
 
 bool ReadExactly(HANDLE file, void* buffer, DWORD size) {
@@ -104,7 +118,11 @@ void CSettingsFile::SetFolder(const WCHAR* installFolder) {
 bool CSettingsFile::ReadFileInto(BYTE* image, std::vector<BYTE>* blob) {
   HANDLE file = CreateFileW(sPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  if (file == INVALID_HANDLE_VALUE) {
+    oProblems.ReadFailed(sPath, GetLastError());
+    return false;
+  }
+  oProblems.Cleared();
   // A short file replaces only the start of the image.
   DWORD got = 0;
   ReadFile(file, image, SETTINGS_IMAGE_SIZE, &got, nullptr);
@@ -116,7 +134,7 @@ bool CSettingsFile::ReadFileInto(BYTE* image, std::vector<BYTE>* blob) {
     if (!ReadExactly(file, blob->data(), count)) blob->clear();
   }
   CloseHandle(file);
-  RepairLevels(image);
+  RepairDamage(image);
   if (image == abImage) ProtectOldPassword();
   return true;
 }
@@ -127,18 +145,32 @@ void CSettingsFile::ProtectOldPassword() {
   SavePassword(clear.c_str());
 }
 
-int CSettingsFile::Write() {
-  const std::u16string temp = sPath + u".new";
+DWORD CSettingsFile::WriteThrough(const std::u16string& temp) {
   HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return 0;
+  if (file == INVALID_HANDLE_VALUE) return GetLastError();
   const uint32_t count = uint32_t(abPassword.size());
   bool ok = WriteExactly(file, abImage, SETTINGS_IMAGE_SIZE) && WriteExactly(file, &count, sizeof(count)) &&
             (count == 0 || WriteExactly(file, abPassword.data(), count)) && FlushFileBuffers(file);
+  const DWORD error = ok ? DWORD(ERROR_SUCCESS) : GetLastError();
   CloseHandle(file);
-  // The rename replaces the old file whole, so a crash never leaves half of one.
-  ok = ok && MoveFileExW(temp.c_str(), sPath.c_str(), MOVEFILE_REPLACE_EXISTING);
-  if (!ok) DeleteFileW(temp.c_str());
-  return ok ? 1 : 0;
+  if (!ok) return error;
+  // The rename replaces the old file whole, so a crash never leaves half of
+  // one; writing through syncs the folder, so a power loss cannot undo it.
+  if (!MoveFileExW(temp.c_str(), sPath.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return GetLastError();
+  return ERROR_SUCCESS;
+}
+
+int CSettingsFile::Write() {
+  const std::u16string temp = sPath + u".new";
+  const DWORD error = WriteThrough(temp);
+  if (error == ERROR_SUCCESS) {
+    oProblems.Cleared();
+    return 1;
+  }
+  DeleteFileW(temp.c_str());
+  oProblems.SaveFailed(sPath, error);
+  return 0;
 }
 
 int CSettingsFile::ReadModeOptions(int type, ModeOptions* options) {
@@ -270,7 +302,8 @@ int CSettingsFile::SaveLastScore(int type) {
 int CSettingsFile::CountGamePlayed(int type) {
   if (IsModeType(type)) {
     const int at = kModeBlocks[type].gamesPlayed;
-    Put32(abImage, at, Get32(abImage, at) + 1);
+    const int32_t played = Get32(abImage, at);
+    if (played < INT32_MAX) Put32(abImage, at, played + 1);
   }
   return Write();
 }

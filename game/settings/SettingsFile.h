@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/settings/SettingsProblems.h"
 #include "platform/time.h"
 #include "platform/types.h"
 
@@ -72,6 +73,8 @@ class CSettingsFile {
   bool ReadFileInto(BYTE* image, std::vector<BYTE>* blob);
   bool Load() { return ReadFileInto(abImage, &abPassword); }
   int Write();
+  // Writes the file through `temp`: ERROR_SUCCESS or the failing step's error.
+  DWORD WriteThrough(const std::u16string& temp);
   void SetDefaults();
   // A clear password left by an older file moves into the protected record.
   void ProtectOldPassword();
@@ -79,6 +82,7 @@ class CSettingsFile {
   BYTE abImage[SETTINGS_IMAGE_SIZE];
   std::vector<BYTE> abPassword;
   std::u16string sPath;
+  CSettingsProblems oProblems;
 };
 
 // The application's settings file, not owned here; set at start-up.

@@ -44,8 +44,8 @@ std::u16string Number(long value) { return NarrowToWide(std::to_string(value)); 
 
 std::u16string LevelText(int a, int b) { return NarrowToWide(std::to_string(a) + "_" + std::to_string(b)); }
 
-// The field separator inside a node: a blank and a digit. In an attribute it
-// would start another attribute, so a typed text holding one cannot travel.
+}  // namespace
+
 bool InjectsField(const WCHAR* text) {
   if (!text) return false;
   for (const WCHAR* p = text; p[0] && p[1]; ++p) {
@@ -54,14 +54,12 @@ bool InjectsField(const WCHAR* text) {
   return false;
 }
 
-}  // namespace
-
 COnlineClient::COnlineClient(long, int) { LiveClients().push_back(this); }
 
 int COnlineClient::BusyClients() {
   int busy = 0;
   for (const COnlineClient* c : LiveClients()) {
-    if (c->bConnected && !c->bReady) ++busy;
+    if (c->bConnected && (!c->bReady || c->IsFetchingFile())) ++busy;
   }
   return busy;
 }

@@ -22,6 +22,10 @@ constexpr long GAME_INDEX_ONLINE = 4;
 // The login sends at most this many characters of each stored value.
 constexpr size_t kLoginValueChars = 29;
 
+// The field separator inside a node is a blank and a digit; in an attribute
+// it would start another attribute, so a typed text holding one cannot travel.
+bool InjectsField(const WCHAR* text);
+
 class COnlineClient {
  public:
   // Both arguments are accepted as the owners pass them and not used: the
@@ -77,8 +81,11 @@ class COnlineClient {
   void ReadAsyncMessage(long game, LPARAM cell);
 
   // How many clients of this process have a request under way (connected,
-  // reply not yet done): 0 when the network has settled. UI thread only.
+  // reply not yet done, or a file still coming): 0 when the network has
+  // settled. UI thread only.
   static int BusyClients();
+  // A requested file has not arrived yet.
+  virtual bool IsFetchingFile() const { return false; }
 
   // The node a cell (a message's lParam) holds, or null.
   static PacketNode* CellNode(LPARAM cell);

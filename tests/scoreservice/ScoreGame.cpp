@@ -235,7 +235,8 @@ std::string CScoreGame::NextTournament(const RequestNode& tid, const std::string
     if (t.id > after && (!next || t.id < next->id)) next = &t;
   }
   std::string reply = "<10/>" + Node(101, std::to_string(tournaments_.size()));
-  if (!next) return reply;
+  // None left: the empty fields still come, so the record completes.
+  if (!next) return reply + Node(110, "");
   const Tournament& t = *next;
   const std::string* played = nullptr;
   auto player = played_.find(nick);

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "file/HostError.h"
+#include "file/RegularFile.h"
 #include "platform/device.h"
 #include "platform/file.h"
 #include "thread/KernelObject.h"
@@ -65,16 +66,11 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWO
         return INVALID_HANDLE_VALUE;
     }
     bool existed = platform::PathExists(host);
-    mode_t mode = (flagsAndAttributes & FILE_ATTRIBUTE_READONLY) ? 0444 : 0644;
-    int fd = open(host.c_str(), flags, mode);
+    // The device's files hold the user's login and scores: private to the user.
+    mode_t mode = (flagsAndAttributes & FILE_ATTRIBUTE_READONLY) ? 0400 : 0600;
+    int fd = platform::OpenRegularFile(host, flags, mode);
     if (fd < 0) {
       SetLastError(platform::HostErrorToWin(errno, host));
-      return INVALID_HANDLE_VALUE;
-    }
-    struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-      close(fd);
-      SetLastError(ERROR_ACCESS_DENIED);
       return INVALID_HANDLE_VALUE;
     }
     HANDLE h = platform::HandleTableAdd(std::make_shared<CFile>(fd));

@@ -9,6 +9,7 @@
 #include "device/DeviceRoot.h"
 #include "file/HostAttributes.h"
 #include "file/HostError.h"
+#include "file/RegularFile.h"
 #include "platform/device.h"
 #include "platform/file.h"
 #include "platform/strings.h"
@@ -58,8 +59,11 @@ BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags) {
     struct stat st;
     if (lstat(a.c_str(), &st) != 0) return Fail(platform::HostErrorToWin(errno, a));
     if (flags & MOVEFILE_REPLACE_EXISTING) {
+      // As on the device, a folder or a read-only file is not replaced; nor is
+      // anything that is not a plain file (a FIFO, a device, a socket).
       struct stat target;
-      if (lstat(b.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) return Fail(ERROR_ACCESS_DENIED);
+      if (lstat(b.c_str(), &target) == 0 && (!S_ISREG(target.st_mode) || IsReadOnly(target)))
+        return Fail(ERROR_ACCESS_DENIED);
       if (rename(a.c_str(), b.c_str()) != 0) return Fail(platform::HostErrorToWin(errno, b));
     } else if (RenameNoReplace(a, b) != 0) {
       return Fail(errno == EEXIST ? ERROR_ALREADY_EXISTS : platform::HostErrorToWin(errno, b));
@@ -82,9 +86,10 @@ BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists) {
   return platform::ApiBoundary<BOOL>(FALSE, [&]() -> BOOL {
     std::string a, b;
     if (!PlatformMapDevicePath(from, &a) || !PlatformMapDevicePath(to, &b)) return FALSE;
-    int in = open(a.c_str(), O_RDONLY | O_CLOEXEC);
+    int in = platform::OpenRegularFile(a, O_RDONLY | O_CLOEXEC);
     if (in < 0) return Fail(platform::HostErrorToWin(errno, a));
-    int out = open(b.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC), 0644);
+    int out =
+        platform::OpenRegularFile(b, O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC), 0600);
     if (out < 0) {
       DWORD e = errno == EEXIST ? ERROR_FILE_EXISTS : platform::HostErrorToWin(errno, b);
       close(in);
@@ -177,11 +182,8 @@ FILE* _wfopen(const WCHAR* path, const WCHAR* mode) {
       return nullptr;
     }
     m += 'e';  // close on exec
-    struct stat st;
-    if (stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-      errno = EISDIR;
-      return nullptr;
-    }
+    // fopen would block for ever on a FIFO.
+    if (!platform::NoneOrRegular(host)) return nullptr;
     return fopen(host.c_str(), m.c_str());
   });
 }

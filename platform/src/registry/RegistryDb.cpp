@@ -1,15 +1,21 @@
 #include "registry/RegistryDb.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "device/DeviceRoot.h"
+#include "file/RegularFile.h"
 #include "platform/device.h"
+#include "platform/report.h"
 #include "platform/strings.h"
+#include "registry/RegistryBusy.h"
+#include "registry/RegistryRepair.h"
 
 namespace platform {
 namespace {
-
-const int kBusyTimeoutMs = 10000;
 
 const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS keys(id INTEGER PRIMARY KEY, parent INTEGER NOT NULL,"
@@ -26,22 +32,53 @@ sqlite3* g_db = nullptr;
 pid_t g_pid = 0;
 unsigned g_generation = 0;
 
-sqlite3* Open() {
-  std::string path = std::string(PlatformDeviceRoot()) + "/registry.db";
+// The file is made here, not by SQLite, so that it is private to the user
+// (it holds the service's login) and never anything but a plain file.
+sqlite3* OpenFile(const std::string& path) {
+  const int fd = OpenRegularFile(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    // Every call tries again; one message is enough.
+    static std::string s_reported;
+    if (s_reported != path)
+      PlatformReportProblemA(("the registry " + path + " cannot be opened: " + strerror(errno)).c_str());
+    s_reported = path;
+    return nullptr;
+  }
+  close(fd);
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                      nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
     return nullptr;
   }
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  InstallRegistryBusyHandler(db, path);
+  return db;
+}
+
+bool HasSchema(sqlite3* db) {
+  CStatement s(db, "SELECT count(*) FROM keys WHERE id BETWEEN 1 AND 4");
+  return s.Step() == SQLITE_ROW && s.Int(0) == 4;
+}
+
+sqlite3* Open() {
+  std::string path = std::string(PlatformDeviceRoot()) + "/registry.db";
+  sqlite3* db = OpenFile(path);
+  std::string why;
+  if (db && IsRegistryDamaged(db, &why)) {
+    sqlite3_close(db);
+    db = SetDamagedRegistryAside(path, why).empty() ? nullptr : OpenFile(path);
+  }
+  if (!db) return nullptr;
   // Switching to WAL needs a moment without other writers; the busy
   // handler covers that.
   bool ok = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
                          nullptr) == SQLITE_OK;
-  ok = ok && CRegistryDb::Begin(db);
-  ok = ok && sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
-  ok = ok && CRegistryDb::Commit(db);
+  // Only a new file needs a write here, so a registry that another process
+  // holds locked can still be read.
+  if (ok && !HasSchema(db)) {
+    ok = CRegistryDb::Begin(db);
+    ok = ok && sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = ok && CRegistryDb::Commit(db);
+  }
   if (!ok) {
     CRegistryDb::Rollback(db);
     sqlite3_close(db);
@@ -58,6 +95,7 @@ std::recursive_mutex& CRegistryDb::Lock() {
 }
 
 sqlite3* CRegistryDb::Connection() {
+  StartRegistryCallBudget();
   pid_t pid = getpid();
   unsigned generation = DeviceRootGeneration();
   if (g_db && g_pid != pid) {

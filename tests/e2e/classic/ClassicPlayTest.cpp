@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ClassicScripts.h"
 #include "Golden.h"
 
 namespace {
@@ -27,14 +28,6 @@ constexpr int kNoX = 160, kNoY = 194;           // confirm box: No
 // Offsets in the settings file of the Classic block.
 constexpr size_t kClassicBest = 80;
 constexpr size_t kClassicPlayed = 92;
-
-// From the start to the game screen of a new Classic game.
-const char* const kStartClassic = "wait 2000\ntap 100 90\nwait 500\n";
-
-std::string TapCell(int cell) {
-  return "tap " + std::to_string(CellLeft(cell) + kCell / 2) + " " + std::to_string(CellTop(cell) + kCell / 2) +
-         "\nwait 20\n";
-}
 
 std::string Tap(int x, int y) { return "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 200\n"; }
 
@@ -128,30 +121,10 @@ TEST(ClassicPlayTest, ExitAsksAndYesClosesTheProgram) {
   EXPECT_EQ(run.output, "screen 1001\nscreen 1000\nscreen 414\nscreen 1000\nscreen 414\nscreen 1000\nexit 0\n");
 }
 
-// Whether a cell's centre lies on the game-over screen's Yes or No button.
-bool UnderGameOverButton(int cell) {
-  const int row = cell / 9, column = cell % 9;
-  return (row == 6 || row == 7) && column != 0 && column != 4 && column != 8;
-}
-
-// Taps on board cells, in a fixed pseudo-random order, long enough for the
-// board to fill; none lands on a button of the game-over screen.
-std::string PlayToTheEnd(const std::string& endShot) {
-  std::string script = kStartClassic;
-  unsigned state = 12345;
-  for (int k = 0; k < 8000; ++k) {
-    state = state * 1103515245u + 12345u;
-    int cell = static_cast<int>((state >> 16) % 81);
-    if (UnderGameOverButton(cell)) continue;
-    script += TapCell(cell);
-  }
-  return script + "wait 3000\nshot " + endShot + "\nquit\n";
-}
-
 TEST(ClassicPlayTest, GameToTheEndKeepsItsCountAndBestScoreAcrossStarts) {
   std::string device = FreshFolder("classic-end");
   const std::string over = device + "/over.png";
-  DriveRun run = Drive(device, PlayToTheEnd(over));
+  DriveRun run = Drive(device, PlayToTheEnd("shot " + over + "\nquit\n"));
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("screen 1005\nscreen 1002\n"), std::string::npos) << run.output;
   std::string ini = ReadFile(device + "/kolva.ini");
@@ -161,7 +134,7 @@ TEST(ClassicPlayTest, GameToTheEndKeepsItsCountAndBestScoreAcrossStarts) {
   ExpectGolden(over, "game-over.png");
 
   // A second start reads what the first one kept and adds to it.
-  DriveRun again = Drive(device, PlayToTheEnd(over));
+  DriveRun again = Drive(device, PlayToTheEnd("shot " + over + "\nquit\n"));
   ASSERT_EQ(again.status, 0) << again.output;
   ini = ReadFile(device + "/kolva.ini");
   EXPECT_EQ(Int32At(ini, kClassicPlayed), 2);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -205,6 +206,8 @@ TEST_F(SettingsFileTest, DamagedFilesLoadSafelyAndAreRepairedOnTheNextWrite) {
   const int32_t huge = 0x7FFFFFFF, negative = -5;
   std::memcpy(&badLevels[76], &huge, 4);
   std::memcpy(&badLevels[40], &negative, 4);
+  // Counts and scores no game can produce.
+  for (size_t at : {92u, 80u, 100u, 44u, 112u, 524u + 24u}) std::memcpy(&badLevels[at], &negative, 4);
   std::vector<unsigned char> hugeCount(812, 0);
   const uint32_t count = 0xFFFFFFF0u;
   std::memcpy(&hugeCount[808], &count, 4);
@@ -214,7 +217,7 @@ TEST_F(SettingsFileTest, DamagedFilesLoadSafelyAndAreRepairedOnTheNextWrite) {
   cutBlob.resize(830);
   const Case cases[] = {
       {"short", std::vector<unsigned char>(100, 0)},
-      {"levels out of range", badLevels},
+      {"levels, counts and scores out of range", badLevels},
       {"huge password count", hugeCount},
       {"password blob cut short", cutBlob},
       {"empty", {}},
@@ -227,6 +230,14 @@ TEST_F(SettingsFileTest, DamagedFilesLoadSafelyAndAreRepairedOnTheNextWrite) {
     EXPECT_GE(kit_.GetLevel(), 0) << c.name;
     EXPECT_LE(kit_.GetLevel(), 2) << c.name;
     EXPECT_EQ(f.ReadSavedPassword(), u"") << c.name;
+    EXPECT_GE(f.ReadGamesPlayed(0), 0) << c.name;
+    EXPECT_GE(f.ReadBestScore(0, 0), 0) << c.name;
+    EXPECT_GE(f.ReadLastScore(0, 1), 0) << c.name;
+    EXPECT_GE(f.ReadBestScore(1, 0), 0) << c.name;
+    EXPECT_GE(f.ReadBestScore(3, 1), 0) << c.name;
+    int score = 0;
+    f.FindEntryRecord(0, nullptr, &score);
+    EXPECT_GE(score, 0) << c.name;
     ASSERT_EQ(f.SaveRememberLogin(0), 1) << c.name;
     const auto d = Disk();
     ASSERT_EQ(d.size(), 812u) << c.name;
@@ -297,6 +308,76 @@ TEST_F(SettingsFileTest, WriteLeavesNoTemporaryFileBehind) {
     ++files;
   }
   EXPECT_EQ(files, 1);
+}
+
+TEST_F(SettingsFileTest, CountOfGamesStopsAtItsLargestValue) {
+  std::vector<unsigned char> full(812, 0);
+  const int32_t most = INT32_MAX;
+  std::memcpy(&full[92], &most, 4);
+  WriteDisk(full);
+  ASSERT_EQ(file_.ReadGamesPlayed(0), INT32_MAX);
+  ASSERT_EQ(file_.CountGamePlayed(0), 1);
+  EXPECT_EQ(At32(Disk(), 92), INT32_MAX);
+}
+
+// What stands where the file should be: each save fails, says which file
+// and why on standard error, and leaves what was there untouched.
+TEST_F(SettingsFileTest, FailedSavesAreToldAndKeepTheOldFile) {
+  const std::string ini = IniPath().string();
+  struct Case {
+    const char* what;
+    void (*make)(const std::string&);
+    const char* reason;
+  } cases[] = {
+      {"folder", [](const std::string& p) { fs::create_directory(p); }, "a folder is in its place"},
+      {"read-only file",
+       [](const std::string& p) {
+         std::ofstream(p) << "old scores";
+         fs::permissions(p, fs::perms::owner_read);
+       },
+       "the file is read-only"},
+      {"fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); }, "not a plain file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(ini);
+    c.make(ini);
+    const auto before = fs::status(ini).type();
+    CSettingsFile f;
+    f.SetFolder(u"\\Program Files\\Kolva");
+    testing::internal::CaptureStderr();
+    f.LoadCommonOptions();
+    EXPECT_EQ(f.SaveLevel(0, 2), 0);
+    EXPECT_EQ(f.CountGamePlayed(0), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("cannot save the settings file " + ini + ": "), std::string::npos) << err;
+    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    // Two failures alike in a row are told once.
+    EXPECT_EQ(err.find("cannot save", err.find("cannot save") + 1), std::string::npos) << err;
+    EXPECT_EQ(fs::status(ini).type(), before);
+    if (before == fs::file_type::regular) {
+      fs::permissions(ini, fs::perms::owner_all);
+      std::ifstream in(ini);
+      std::string text;
+      std::getline(in, text);
+      EXPECT_EQ(text, "old scores");
+    }
+    EXPECT_FALSE(fs::exists(ini + ".new"));
+  }
+}
+
+TEST_F(SettingsFileTest, UnreadableFileIsToldButAMissingOneIsNot) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(file_.LoadCommonOptions(), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  fs::create_directory(IniPath());
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(file_.LoadCommonOptions(), 0);
+  EXPECT_EQ(file_.IsMusicAllowed(), 1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("cannot read the settings file " + IniPath().string() + ": a folder is in its place"),
+            std::string::npos)
+      << err;
 }
 
 }  // namespace

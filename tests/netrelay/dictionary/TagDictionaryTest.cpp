@@ -157,6 +157,20 @@ TEST_F(TagDictionaryTest, EntriesAreCappedAtTheCountsRange) {
   EXPECT_EQ(t.Message(255), -1);  // entry 255 and later are not read
 }
 
+TEST_F(TagDictionaryTest, RootWithoutChildrenGivesAnEmptyTable) {
+  for (const char16_t* text : {u"<tags/>", u"<tags></tags>"}) {
+    SAFEARRAY* array = nullptr;
+    uint8_t count = 0;
+    LONG queued = -1;
+    BSTR b = SysAllocString(text);
+    EXPECT_EQ(CTagDictionary::LoadText(b, &array, &count, &queued), 1);
+    SysFreeString(b);
+    EXPECT_EQ(count, 0);
+    EXPECT_FALSE(CTagDictionary::Find(array, count, 0, nullptr));
+    SafeArrayDestroy(array);
+  }
+}
+
 TEST_F(TagDictionaryTest, GamesOutsideTheTable) {
   Table t;
   LONG queued = 0;
