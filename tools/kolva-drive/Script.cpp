@@ -109,12 +109,6 @@ bool CScript::Run(const std::string& line) {
     m_pending.push_back([vk] { PlatformInputKey(vk, FALSE, FALSE); });
     return true;
   }
-  if (command == "tournaments") {
-    std::string password;
-    if (word.empty() || !(in >> password)) return Fail("expected: tournaments USER PASSWORD");
-    if (!m_openTournaments || !m_openTournaments(word, password)) return Fail("no tournament screen");
-    return true;
-  }
   if (command == "settle" || command == "gameover" || command == "endgame") {
     char* end = nullptr;
     unsigned long value = strtoul(word.c_str(), &end, 10);

@@ -21,10 +21,6 @@ class CScript {
   void SetEndOnlineGame(bool (*end)(int score, int tournament)) { m_endOnlineGame = end; }
   // What `endgame` calls to end the game on the board with a score.
   void SetEndCurrentGame(bool (*end)(int score)) { m_endCurrentGame = end; }
-  // What `tournaments` calls to open the tournament screen as a player.
-  void SetOpenTournaments(bool (*open)(const std::string& user, const std::string& password)) {
-    m_openTournaments = open;
-  }
 
  private:
   bool Run(const std::string& line);
@@ -38,7 +34,6 @@ class CScript {
   bool (*m_networkIdle)() = nullptr;
   bool (*m_endOnlineGame)(int, int) = nullptr;
   bool (*m_endCurrentGame)(int) = nullptr;
-  bool (*m_openTournaments)(const std::string&, const std::string&) = nullptr;
   bool m_settling = false;
   unsigned long m_settleBound = 0;
   unsigned m_settleStart = 0;

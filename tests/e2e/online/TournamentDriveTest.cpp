@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "LoginScript.h"
 #include "ServiceDriveTest.h"
 
 namespace {
@@ -49,13 +50,13 @@ class TournamentDriveTest : public ServiceDriveTest {
     }
     return n;
   }
-  // Opens the list as alice, pages right `pages` times, joins, and ends the
-  // game with 320 points (when `play`).
+  // Logs in to the tournaments as ann from the main menu, pages right
+  // `pages` times, joins, and ends the game with 320 points (when `play`).
   DriveRun JoinAfter(int pages, bool play = true) {
-    std::string script = "wait 2000\ntournaments alice secret\nsettle 20000\nwait 100\n";
-    for (int i = 0; i < pages; ++i) script += "tap 121 283\nwait 100\n";
-    script += "tap 181 282\nwait 500\n";
-    if (play) script += "endgame 320\nsettle 20000\nwait 100\n";
+    std::string script = kToOnlineMode + kTournament + kTypeLogin + kContinue + kSettle;
+    for (int i = 0; i < pages; ++i) script += Tap(121, 283);
+    script += Tap(181, 282);
+    if (play) script += "endgame 320\n" + kSettle;
     return Drive(device_, script + "quit\n");
   }
 };
@@ -67,24 +68,25 @@ TEST_F(TournamentDriveTest, ANewPlayerBrowsesJoinsAndSeesTheUploadAndTheStanding
                              state_ + "/logos/7.jpg");
   const DriveRun run = JoinAfter(2);
   ASSERT_EQ(run.status, 0) << run.output;
-  // The list, the board of the joined game, game over, the standings.
+  // The login, the list, the board of the joined game, game over, the
+  // standings.
   const std::vector<std::string> screens = Screens(run.output);
-  const std::vector<std::string> tail = {"1012", "1005", "1002", "1011"};
+  const std::vector<std::string> tail = {"1004", "1012", "1005", "1002", "1011"};
   ASSERT_GE(screens.size(), tail.size()) << run.output;
-  EXPECT_EQ(std::vector<std::string>(screens.end() - 4, screens.end()), tail) << run.output;
+  EXPECT_EQ(std::vector<std::string>(screens.end() - 5, screens.end()), tail) << run.output;
   // One request at a time, each naming the tournament before the next.
   const std::vector<std::string> expected = {"00", "07", "09"};
   EXPECT_EQ(AskedAfter(), expected);
   // The poll thread ran beside the download, and every logo was asked for.
-  // The list's transport, its poll thread, the upload's transport.
-  EXPECT_EQ(SilentConnectionsAndPolls(), 3u);
+  // The login's transport, the list's and its poll thread, the upload's.
+  EXPECT_EQ(SilentConnectionsAndPolls(), 4u);
   for (const char* logo : {"logos/7.jpg", "logos/9.jpg", "logos/12.jpg"}) {
     bool asked = false;
     for (const scoreservice::Request& r : service_.Requests()) asked |= r.inner.find(logo) != std::string::npos;
     EXPECT_TRUE(asked) << logo;
   }
   // The third tournament's game went up for the new player.
-  EXPECT_NE(ReadFile(state_ + "/scores.txt").find("0_12\talice\t320\n"), std::string::npos)
+  EXPECT_NE(ReadFile(state_ + "/scores.txt").find("0_12\tann\t320\n"), std::string::npos)
       << ReadFile(state_ + "/scores.txt");
 }
 
