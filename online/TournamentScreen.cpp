@@ -229,14 +229,18 @@ void CTournamentScreen::CompleteList() {
     Disable(TOURNAMENT_DOWN, true);
   } else {
     LayoutText();
-    CScrollView* view = new CScrollView();
-    view->SetId(TOURNAMENT_VIEW);
-    view->SetViewRect(&kViewRect);
+    // A list downloaded again keeps the view of the first time.
+    CScrollView* view = static_cast<CScrollView*>(FindWidget(TOURNAMENT_VIEW));
+    if (!view) {
+      view = new CScrollView();
+      view->SetId(TOURNAMENT_VIEW);
+      view->SetViewRect(&kViewRect);
+      view->SetColourKey(static_cast<int>(kViewKey));
+      AddWidget(3, view);
+    }
     view->SetImage(pTextPicture);
     const POINT top{0, 0};
     view->SetScrollPos(&top);
-    view->SetColourKey(static_cast<int>(kViewKey));
-    AddWidget(3, view);
     if (count == 1) Disable(TOURNAMENT_RIGHT, true);
   }
   Disable(TOURNAMENT_UP, true);
@@ -397,20 +401,10 @@ LRESULT CTournamentScreen::OnMessage(CApplication* app, UINT message, WPARAM wPa
       Join();
       break;
     case TOURNAMENT_LEFT:
-      if (pClient->nRecordIndex > 0) --pClient->nRecordIndex;
-      Disable(TOURNAMENT_LEFT, !ResetView(app));
-      Disable(TOURNAMENT_RIGHT, false);
-      Disable(TOURNAMENT_DOWN, false);
-      Disable(TOURNAMENT_UP, true);
-      Redraw(app);
+      Page(app, -1);
       break;
     case TOURNAMENT_RIGHT:
-      if (pClient->nRecordIndex + 1 < pClient->nTournamentCount) ++pClient->nRecordIndex;
-      Disable(TOURNAMENT_RIGHT, !ResetView(app));
-      Disable(TOURNAMENT_LEFT, false);
-      Disable(TOURNAMENT_DOWN, false);
-      Disable(TOURNAMENT_UP, true);
-      Redraw(app);
+      Page(app, 1);
       break;
     case TOURNAMENT_UP:
       Disable(TOURNAMENT_UP, !ScrollUp(app));
@@ -426,6 +420,18 @@ LRESULT CTournamentScreen::OnMessage(CApplication* app, UINT message, WPARAM wPa
       break;
   }
   return 0;
+}
+
+void CTournamentScreen::Page(CApplication* app, int step) {
+  const int to = pClient->nRecordIndex + step;
+  if (to >= 0 && to < pClient->nTournamentCount) pClient->nRecordIndex = to;
+  // The button pressed is disabled at the end it reached; the other one
+  // has somewhere to go now.
+  Disable(step < 0 ? TOURNAMENT_LEFT : TOURNAMENT_RIGHT, !ResetView(app));
+  Disable(step < 0 ? TOURNAMENT_RIGHT : TOURNAMENT_LEFT, false);
+  Disable(TOURNAMENT_DOWN, false);
+  Disable(TOURNAMENT_UP, true);
+  Redraw(app);
 }
 
 void CTournamentScreen::LeaveToMainMenu() {

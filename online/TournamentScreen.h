@@ -57,6 +57,8 @@ class CTournamentScreen : public CScreen {
   // Both events of a request are in: the next request, or the list is done.
   void NextDownloadStep();
   void CompleteList();
+  // Left (-1) or Right (1).
+  void Page(CApplication* app, int step);
   void Join();
   void ShowRefusal(int record);
   void StartTournamentGame(int record);
