@@ -22,6 +22,8 @@
 #include "game/app/CommonKeys.h"
 #include "game/app/CurrentGame.h"
 #include "online/EntryRecords.h"
+#include "online/OnlineWidgets.h"
+#include "online/TournamentInfoScreen.h"
 #include "online/client/NetStatus.h"
 #include "online/client/TournamentClient.h"
 #include "platform/gdi.h"
@@ -32,13 +34,8 @@ namespace {
 
 constexpr COLORREF kTitleColour = RGB(131, 99, 0);
 constexpr COLORREF kViewKey = RGB(0, 255, 0);
-constexpr COLORREF kRowTextColour = RGB(81, 0, 0);
-constexpr COLORREF kRowBackColour = RGB(255, 0, 0);
 constexpr COLORREF kRefusalColour = RGB(255, 255, 254);
 constexpr BYTE kDefaultCharSet = 1;
-constexpr int kRowHeight = 13;
-constexpr int kTextWidth = 180;
-constexpr int kPictureWidth = 240;
 constexpr RECT kViewRect{30, 66, 210, 236};
 constexpr RECT kTitleRect{30, 45, 210, 60};
 constexpr RECT kPageRect{31, 267, 70, 307};
@@ -62,88 +59,25 @@ void DeletePicture(CRasterImage* picture) {
   delete picture;
 }
 
-// A logo is raised to a multiple of the row height, plus one.
-int RaisedHeight(int height) { return (height + kRowHeight - 1) / kRowHeight * kRowHeight + 1; }
-
-bool IsImageRow(const CTextRow& row) { return row.GetText() == std::string(kLogoMarkerRow); }
-
-// The rows as one picture keyed green: text rows centred in the first 180
-// pixels, the logo card where its marker row stands.
-CRasterImage* LayOutRows(const std::vector<CTextRow>& rows, CRasterImage* logo) {
-  int height = 1;
-  for (const CTextRow& row : rows) {
-    if (!IsImageRow(row)) {
-      height += kRowHeight;
-    } else if (logo) {
-      height += RaisedHeight(logo->height);
-    }
-  }
-  CRasterImage* picture = new CRasterImage(nullptr, CRasterImage::kHeap, kPictureWidth, height, 3, 1);
-  if (!picture->AllocatePixels()) {
-    delete picture;
-    return nullptr;
-  }
-  FillRect(picture, 0, 0, kPictureWidth - 1, height - 1, kViewKey);
-  int y = 0;
-  for (const CTextRow& row : rows) {
-    if (IsImageRow(row)) {
-      if (!logo) continue;
-      Blit(picture, 0, y, logo->width - 1, y + logo->height - 1, logo, 0, 0, 0);
-      y += RaisedHeight(logo->height);
-      continue;
-    }
-    const std::u16string text = row.GetWideText();
-    if (!text.empty()) {
-      const RECT rect{0, y, kTextWidth, y + kRowHeight};
-      DrawTextInImage(picture, &rect, text.c_str(), DT_CENTER | DT_VCENTER, kRowTextColour, kRowBackColour, 100, 0,
-                      row.GetFont());
-    }
-    y += kRowHeight;
-  }
-  return picture;
-}
-
 }  // namespace
 
 CTournamentScreen::CTournamentScreen()
-    : CScreen(4, SCREEN_TOURNAMENTS, 0, 0, 240, 320), pClient(new CTournamentClient(4, 0)) {
-  CSkin* skin = g_appState.menuSkin.Get();
-  AddWidget(0, new CImageWidget(TOURNAMENT_BG, 0, 0, 240, 320, skin ? skin->GetImage("tournamentBG") : nullptr));
-  struct ButtonPictures {
-    int id;
-    UINT layer;
-    bool repeat;
-    const char* normal;
-    const char* pressed;
-    const char* disabled;
-    const char* place;
-  };
-  static const ButtonPictures kPictures[] = {
-      {TOURNAMENT_JOIN, 3, false, "tournamentJoin", "tournamentJoinPushed", "tournamentJoin", "tournamentJoin"},
-      {TOURNAMENT_BACK, 3, false, "tournamentBack", "tournamentBackPushed", nullptr, "tournamentBack"},
-      {TOURNAMENT_LEFT, 2, false, "tournamentLeft", "tournamentLeftPushed", "tournamentLeftDisabled",
-       "tournamentLeftPushed"},
-      {TOURNAMENT_RIGHT, 2, false, "tournamentRight", "tournamentRightPushed", "tournamentRightDisabled",
-       "tournamentRightPushed"},
-      {TOURNAMENT_UP, 2, true, "tournamentUp", "tournamentUpPushed", "tournamentUpDisabled", "tournamentUpPushed"},
-      {TOURNAMENT_DOWN, 2, true, "tournamentDown", "tournamentDownPushed", "tournamentDownDisabled",
-       "tournamentDownPushed"},
-  };
-  for (const ButtonPictures& b : kPictures) {
-    const SSkinPicture place = LookUpPicture(skin, b.place);
-    CPushButton* button = b.repeat ? new CRepeatButton(b.id, place.x, place.y, place.w, place.h)
-                                   : new CPushButton(b.id, place.x, place.y, place.w, place.h);
-    SetButtonPictures(button, skin, b.normal, b.pressed, b.id == TOURNAMENT_JOIN ? b.normal : b.pressed, b.disabled);
-    AddWidget(b.layer, button);
-  }
+    : CScreen(4, SCREEN_TOURNAMENTS, 0, 0, 240, 320), pClient(new CTournamentClient(4, 0)), font(kFontFile) {
+  AddSkinImage(this, 0, TOURNAMENT_BG, "tournamentBG");
+  // Join's disabled picture is its normal one.
+  AddSkinButton(this, 3, TOURNAMENT_JOIN, "tournamentJoin", "tournamentJoinPushed", "tournamentJoin",
+                "tournamentJoin");
+  AddSkinButton(this, 3, TOURNAMENT_BACK, "tournamentBack", "tournamentBackPushed", "tournamentBackPushed", nullptr);
+  AddSkinButton(this, 2, TOURNAMENT_LEFT, "tournamentLeft", "tournamentLeftPushed", "tournamentLeftPushed",
+                "tournamentLeftDisabled");
+  AddSkinButton(this, 2, TOURNAMENT_RIGHT, "tournamentRight", "tournamentRightPushed", "tournamentRightPushed",
+                "tournamentRightDisabled");
+  AddSkinButton(this, 2, TOURNAMENT_UP, "tournamentUp", "tournamentUpPushed", "tournamentUpPushed",
+                "tournamentUpDisabled", true);
+  AddSkinButton(this, 2, TOURNAMENT_DOWN, "tournamentDown", "tournamentDownPushed", "tournamentDownPushed",
+                "tournamentDownDisabled", true);
   AddWidget(1, new CHotSpot(TOURNAMENT_CANCEL_SPOT, 159, 252, 52, 12));
-  CTextLabel* title = new CTextLabel(kTitleRect.left, kTitleRect.top, kTitleRect.right - kTitleRect.left,
-                                     kTitleRect.bottom - kTitleRect.top);
-  title->SetId(TOURNAMENT_TITLE);
-  title->CreateFont(kFace, 12, 0, 500, 0, 0, 0, 0, 0, kDefaultCharSet, 0, 0, 0, 0);
-  title->SetTextColour(kTitleColour);
-  title->SetText(u"");
-  AddWidget(1, title);
+  AddLabel(this, 1, TOURNAMENT_TITLE, kTitleRect, kFace, 12, 500, kTitleColour, DT_CENTER);
   ShowButtons(true);
 
   // What the login screen left on the display stays there while the list
@@ -157,18 +91,15 @@ CTournamentScreen::CTournamentScreen()
   } else if (shown) {
     Blit(pSavedPicture, 0, 0, 239, 319, shown, 0, 0, 0);
   }
-  wsprintfW(szFontPath, u"%s\\Res\\%s", g_szInstallDir, kFontFile);
-  bFontAdded = AddFontResourceW(szFontPath) != 0;
 }
 
 CTournamentScreen::~CTournamentScreen() {
-  if (bFontAdded) RemoveFontResourceW(szFontPath);
   delete pRefusal;
   pRefusal = nullptr;
   delete pClient;
   pClient = nullptr;
   if (CScrollView* view = static_cast<CScrollView*>(FindWidget(TOURNAMENT_VIEW))) view->SetImage(nullptr);
-  DeletePicture(pTextPicture);
+  DeleteDescription(pTextPicture);
   DeletePicture(pSavedPicture);
 }
 
@@ -256,11 +187,11 @@ void CTournamentScreen::CompleteList() {
 void CTournamentScreen::LayoutText() {
   CScrollView* view = static_cast<CScrollView*>(FindWidget(TOURNAMENT_VIEW));
   if (view) view->SetImage(nullptr);
-  DeletePicture(pTextPicture);
+  DeleteDescription(pTextPicture);
   pTextPicture = nullptr;
   const int r = pClient->nRecordIndex;
   if (r < 0 || r >= kTournamentRecords) return;
-  pTextPicture = LayOutRows(pClient->avRows[r], pClient->apLogo[r]);
+  pTextPicture = LayOutDescription(pClient->avRows[r], pClient->apLogo[r]);
 }
 
 bool CTournamentScreen::ResetView(CApplication* app) {
@@ -277,17 +208,17 @@ bool CTournamentScreen::ResetView(CApplication* app) {
 bool CTournamentScreen::ScrollUp(CApplication* app) {
   CScrollView* view = static_cast<CScrollView*>(FindWidget(TOURNAMENT_VIEW));
   if (!view) return false;
-  view->ScrollUp(kRowHeight);
+  view->ScrollUp(DESCRIPTION_ROW_HEIGHT);
   Redraw(app);
-  return view->GetScrollPos()->y - kRowHeight >= 0;
+  return view->GetScrollPos()->y - DESCRIPTION_ROW_HEIGHT >= 0;
 }
 
 bool CTournamentScreen::ScrollDown(CApplication* app) {
   CScrollView* view = static_cast<CScrollView*>(FindWidget(TOURNAMENT_VIEW));
   if (!view || !pTextPicture) return false;
-  view->ScrollDown(kRowHeight);
+  view->ScrollDown(DESCRIPTION_ROW_HEIGHT);
   Redraw(app);
-  return view->GetScrollPos()->y + kRowHeight <= pTextPicture->height - (kViewRect.bottom - kViewRect.top);
+  return view->GetScrollPos()->y + DESCRIPTION_ROW_HEIGHT <= pTextPicture->GetLogicalHeight() - (kViewRect.bottom - kViewRect.top);
 }
 
 // ---- Drawing ----------------------------------------------------------------------------
@@ -476,6 +407,8 @@ void CTournamentScreen::ShowRefusal(int record) {
 }
 
 void CTournamentScreen::StartTournamentGame(int record) {
-  // The information screen (not built yet) would take this record here.
+  // The game's information button shows the tournament joined.
+  g_appState.tournamentInfo.Replace(
+      new CTournamentInfoScreen(pClient->aszTitle[record], pClient->avRows[record], pClient->apLogo[record]));
   ::StartTournamentGame(pClient->anTournamentId[record], pClient->aszTitle[record]);
 }

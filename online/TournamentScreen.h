@@ -8,6 +8,7 @@
 #pragma once
 
 #include "framework/ui/Screen.h"
+#include "online/OnlineWidgets.h"
 
 class CMessageScreen;
 class CRasterImage;
@@ -75,6 +76,5 @@ class CTournamentScreen : public CScreen {
   CRasterImage* pSavedPicture = nullptr;
   CRasterImage* pTextPicture = nullptr;
   CMessageScreen* pRefusal = nullptr;
-  WCHAR szFontPath[260] = {};
-  bool bFontAdded = false;
+  CResFont font;
 };

@@ -1,12 +1,26 @@
-// The standings of one tournament.
-// Not built yet: its background and a way back.
+// The top-ten list of one tournament under its name, with a button to that
+// tournament's information.
 #pragma once
 
-#include "game/app/PlaceholderScreen.h"
+#include "online/TopListScreen.h"
 
-class CTournamentStandingsScreen : public CPlaceholderScreen {
+constexpr int STANDINGS_INFO = 1605;
+constexpr int STANDINGS_TITLE_CHARS = 21;
+
+class CTournamentStandingsScreen : public CTopListScreen {
  public:
-  CTournamentStandingsScreen()
-      : CPlaceholderScreen(1011, "scoreboardTournBG", 1601, "scoreboardBack", "scoreboardBackPushed") {}
-  ~CTournamentStandingsScreen() override = default;
+  CTournamentStandingsScreen(const WCHAR* listText, const WCHAR* title);
+  ~CTournamentStandingsScreen() override;
+
+  int Draw(CDrawSurface* surface) override;
+  LRESULT OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) override;
+
+  const WCHAR* GetTitle() const { return szTitle; }
+
+ private:
+  void GoBack();
+  void OpenInfo();
+
+  WCHAR szTitle[STANDINGS_TITLE_CHARS + 1];
+  CTextLabel* pTitle;
 };

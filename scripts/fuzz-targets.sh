@@ -12,6 +12,7 @@ fuzz_targets=(
   "windowsocket|tests/fuzz/corpus/windowsocket tests/fuzz/regressions/windowsocket|tests/fuzz/regressions/windowsocket"
   "tournament|tests/online/client/regressions|tests/online/client/regressions"
   "markup|tests/fuzz/corpus/markup tests/fuzz/regressions/markup|tests/fuzz/regressions/markup"
+  "toplist|tests/fuzz/corpus/toplist tests/online/regressions/toplist|tests/online/regressions/toplist"
 )
 
 # fuzz_run NAME SEEDS KEEP SECONDS BUILD: runs one target from its seeds in a

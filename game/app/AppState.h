@@ -11,6 +11,8 @@
 // (ScreenOrNew).
 #pragma once
 
+#include <string>
+
 #include "game/app/ScreenSlot.h"
 #include "game/board/BoardGeometry.h"
 #include "game/settings/SettingsFile.h"
@@ -90,6 +92,11 @@ class CAppState {
 
   CBoardGeometry boardGeometry;
   CSettingsFile settingsFile;
+
+  // The top list that the game-over screen downloaded last and its level,
+  // for the list screen that the slot makes next.
+  std::u16string sDownloadedList;
+  int nDownloadedLevel = 0;
 
   WCHAR szLastUserName[LOGIN_TEXT_CHARS] = {};
   WCHAR szLastPassword[LOGIN_TEXT_CHARS] = {};

@@ -195,8 +195,12 @@ void CClassicScreen::OnButton(int id) {
     case WIDGET_OPTIONS:
       OpenOptions();
       break;
+    case WIDGET_TOURNAMENT_INFO:
+      // The information of the tournament being played, kept by the online
+      // screens since its Join.
+      if (CScreen* info = g_appState.tournamentInfo.GetScreen()) info->Activate();
+      break;
     default:
-      // Tournament info opens with the online screens.
       break;
   }
 }

@@ -227,7 +227,9 @@ void CGameOverScreen::NextUploadStep() {
     }
     case 2: {
       EndConnection();
-      // The list screens take their list from the slot's new screen.
+      // The list screen made next shows this list.
+      g_appState.sDownloadedList = pClient->bsListText ? pClient->bsListText : u"";
+      g_appState.nDownloadedLevel = level;
       CScreen* list = tournament ? g_appState.tournamentStandings.NewScreen() : g_appState.championshipLists.NewScreen();
       if (list) list->Activate();
       break;

@@ -11,6 +11,7 @@
 
 #include "Golden.h"
 #include "LoginScript.h"
+#include "ServiceDevice.h"
 #include "tests/scoreservice/ScoreGame.h"
 #include "tests/scoreservice/ScoreService.h"
 
@@ -22,36 +23,17 @@ std::string TopTen(int club) {
   return text + "7," + std::to_string(club);
 }
 
-class OnlineDriveTest : public ::testing::Test {
+class OnlineDriveTest : public ServiceDeviceTest {
  protected:
   void SetUp() override {
+    ServiceDeviceTest::SetUp();
     service_.SetPackageHandler([](const std::string& inner) {
       if (inner.find("<0") != std::string::npos) return std::string("<10/><0>777/><1>s3cret/>");
       const size_t list = inner.find(" 11 2");
       if (list != std::string::npos) return "<10/><2>" + TopTen(300 + (inner[list + 5] - '0')) + "/>";
       return std::string("<10/><2>1/>");
     });
-    ASSERT_TRUE(service_.Start());
-    device_ = FreshFolder("online");
-    const std::string command = std::string("'") + KOLVA_INSTALL + "' install --device '" + device_ +
-                                "' --service 127.0.0.1:" + std::to_string(service_.Port()) + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
   }
-  void TearDown() override {
-    service_.Stop();
-    std::filesystem::remove_all(device_);
-    std::filesystem::remove(device_ + ".script");
-  }
-
-  std::vector<std::string> Packages() const {
-    std::vector<std::string> out;
-    for (const scoreservice::Request& r : service_.Requests())
-      if (r.tag == 44) out.push_back(r.inner);
-    return out;
-  }
-
-  scoreservice::CScoreService service_;
-  std::string device_;
 };
 
 // Against the service's own game, as kolva-scoreservice runs it: the typed

@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "ServiceDriveTest.h"
+#include "Drive.h"
+#include "ServiceDevice.h"
+#include "tests/scoreservice/ScoreGame.h"
+#include "tests/scoreservice/ScoreService.h"
 
 namespace {
 
-class OnlineUploadTest : public ServiceDriveTest {
+class OnlineUploadTest : public ServiceDeviceTest {
  protected:
   // Ends a championship game of 640 points, waits for the network and
   // leaves; where the game-over screen came up in the output.
@@ -28,23 +31,20 @@ TEST_F(OnlineUploadTest, ANewPlayersChampionshipScoreIsUploadedAndTheListOpens) 
   ASSERT_NE(over, std::string::npos) << run.output;
   EXPECT_NE(run.output.find("screen 1011", over), std::string::npos) << run.output;
   // Login, score, top list: the new player's account holds the score.
-  std::vector<std::string> packages;
-  for (const scoreservice::Request& r : service_.Requests()) {
-    if (r.tag == 44) packages.push_back(r.inner);
-  }
   const std::vector<std::string> expected = {
       "000001<10/><0/><1/><2 00 18/>",
       "000001<10/><8 01001/><1/><2 0640 12 20_0/><111/>",
       "000001<10/><8 01001/><2 11 20_0/>",
   };
-  EXPECT_EQ(packages, expected);
+  EXPECT_EQ(Packages(), expected);
   const std::string scores = ReadFile(state_ + "/scores.txt");
   EXPECT_NE(scores.find("\t1001\t640\n"), std::string::npos) << scores;
   EXPECT_NE(ReadFile(state_ + "/players.txt").find("1001\t"), std::string::npos);
 }
 
 TEST_F(OnlineUploadTest, ATournamentScoreGoesUpWhileTheTournamentRuns) {
-  UseTournaments("7\tSpring Cup\t2 days\t1 week\t1500\tSingle\t100\tA cup\tPlay\n");
+  std::ofstream(state_ + "/tournaments.txt") << "7\tSpring Cup\t2 days\t1 week\t1500\tSingle\t100\tA cup\tPlay\n";
+  ReloadGame();
   struct Case {
     int tournament;
     bool standings;

@@ -5,11 +5,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "LoginScript.h"
-#include "ServiceDriveTest.h"
+#include "ServiceDevice.h"
 
 namespace {
 
@@ -27,8 +28,13 @@ std::vector<std::string> Screens(const std::string& output) {
   return screens;
 }
 
-class TournamentDriveTest : public ServiceDriveTest {
+class TournamentDriveTest : public ServiceDeviceTest {
  protected:
+  // The tournaments the service runs (its tournaments.txt lines).
+  void UseTournaments(const std::string& lines) {
+    std::ofstream(state_ + "/tournaments.txt") << lines;
+    ReloadGame();
+  }
   // The tournament ids the screen asked about (0: the first), in order.
   std::vector<std::string> AskedAfter() const {
     std::vector<std::string> ids;

@@ -1,24 +1,27 @@
-// A fresh device pointed by kolva-install at the test score service, which
-// runs in the test with its state in a fresh folder.
+// A fresh device that kolva-install points at the test score service on
+// loopback, with the service answering from its own game in a fresh state
+// folder: the fixture of the drive tests of online play.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Drive.h"
 #include "tests/scoreservice/ScoreGame.h"
 #include "tests/scoreservice/ScoreService.h"
 
-class ServiceDriveTest : public ::testing::Test {
+class ServiceDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    device_ = FreshFolder("online-device");
-    state_ = FreshFolder("online-service");
-    UseGame();
+    device_ = FreshFolder("service-device");
+    state_ = FreshFolder("service-state");
+    ReloadGame();
+    service_.SetDownloadFolder(game_->LogoFolder());
     ASSERT_TRUE(service_.Start());
     const std::string install = std::string("'") + KOLVA_INSTALL + "' install --device '" + device_ +
                                 "' --service 127.0.0.1:" + std::to_string(service_.Port()) + " >/dev/null 2>&1";
@@ -31,16 +34,18 @@ class ServiceDriveTest : public ::testing::Test {
     std::filesystem::remove(device_ + ".script");
   }
 
-  // The service's game afresh from its state folder.
-  void UseGame() {
+  // The service's game read again from the state folder (after a test
+  // seeded its files), and answering.
+  void ReloadGame() {
     game_ = std::make_shared<scoreservice::CScoreGame>(state_);
     service_.SetPackageHandler([game = game_](const std::string& inner) { return game->Answer(inner); });
-    service_.SetDownloadFolder(game_->LogoFolder());
   }
-  // The tournaments the service runs (its tournaments.txt lines).
-  void UseTournaments(const std::string& lines) {
-    std::ofstream(state_ + "/tournaments.txt") << lines;
-    UseGame();
+  // The node text of the package requests, in order.
+  std::vector<std::string> Packages() const {
+    std::vector<std::string> out;
+    for (const scoreservice::Request& r : service_.Requests())
+      if (r.tag == 44) out.push_back(r.inner);
+    return out;
   }
 
   std::string device_, state_;
