@@ -114,4 +114,15 @@ TEST_F(TournamentDriveTest, APlayedSingleEntryTournamentIsRefusedOthersAreJoined
   }
 }
 
+TEST_F(TournamentDriveTest, WithoutTournamentsJoinStartsNothingAndBackLeadsToTheMenu) {
+  const DriveRun run = Drive(device_, kToOnlineMode + kTournament + kTypeLogin + kContinue + kSettle +
+                                          Tap(181, 282) + Tap(181, 306) + "quit\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<std::string> screens = Screens(run.output);
+  ASSERT_GE(screens.size(), 2u) << run.output;
+  EXPECT_EQ(std::vector<std::string>(screens.end() - 2, screens.end()), (std::vector<std::string>{"1012", "1000"}))
+      << run.output;
+  EXPECT_EQ(AskedAfter(), std::vector<std::string>{"00"});
+}
+
 }  // namespace
