@@ -115,6 +115,25 @@ void StartChampionshipGame(int level) {
   if (CGameScreen* screen = RenewGameScreen(kit, model)) screen->BeginGame();
 }
 
+void StartTournamentGame(int id, const WCHAR* name) {
+  CGameKit* kit = GetCurrentKit();
+  if (!kit) return;
+  SetSkinInUse(g_appState.classicSkin.Get());
+  g_appState.boardGeometry.SetBoardRectOf(GAME_TOURNAMENT);
+  CGameModel* model = GetGameModel();
+  // The login installs the kit; a model of another game must not carry over.
+  if (!model || model->GetGameType() != GAME_TOURNAMENT) model = RenewGameModel(kit);
+  if (!model) return;
+  CGameScreen* screen = RenewGameScreen(kit, model);
+  if (!screen) return;
+  model->SetTournamentId(id);
+  model->SetTournamentName(name);
+  screen->BeginGame();
+  g_appState.settingsFile.LoadCommonOptions();
+  FlushInput();
+  screen->Activate();
+}
+
 void AbandonGame() {
   if (CGameScreen* screen = GetCurrentGameScreen()) screen->SetGameActive(0);
 }

@@ -3,6 +3,8 @@
 // reach the game screen only through these.
 #pragma once
 
+#include "platform/types.h"
+
 class CGameKit;
 
 // Whether the application state holds a game screen with a game in progress.
@@ -20,6 +22,11 @@ void RestartGameAtLevel(int level, bool showNextBalls, bool showNextPositions);
 // A new championship game at `level` on the Classic skin and board, begun
 // but not made current (the caller shows it).
 void StartChampionshipGame(int level);
+
+// A new game of tournament `id` called `name` with the current kit (the
+// tournament kit the login installed) on the Classic skin and board, begun
+// with the stored sound and animation options and made current.
+void StartTournamentGame(int id, const WCHAR* name);
 
 // The game is abandoned, not ended: no game-over, no scores.
 void AbandonGame();

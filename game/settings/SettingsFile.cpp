@@ -351,8 +351,11 @@ int CSettingsFile::SavePassword(const WCHAR* password) {
 int CSettingsFile::SaveEntryRecord(int index, int tournamentId, int played, const SYSTEMTIME* time, int score) {
   if (index < 0 || index >= SETTINGS_ENTRY_RECORDS) return 0;
   const int at = EntryAt(index);
+  // A played record keeps its play only under its own id: a slot that
+  // another tournament takes over starts from what the caller gives.
+  const bool keepPlay = abImage[at + kEntryPlayed] && !played && Get32(abImage, at + kEntryId) == tournamentId;
   Put32(abImage, at + kEntryId, tournamentId);
-  if (!(abImage[at + kEntryPlayed] && !played)) {
+  if (!keepPlay) {
     abImage[at + kEntryPlayed] = played ? 1 : 0;
     if (time) PutTime(abImage, at + kEntryTime, time);
     Put32(abImage, at + kEntryScore, score);

@@ -59,7 +59,7 @@ COnlineClient::COnlineClient(long, int) { LiveClients().push_back(this); }
 int COnlineClient::BusyClients() {
   int busy = 0;
   for (const COnlineClient* c : LiveClients()) {
-    if (c->bConnected && !c->bReady) ++busy;
+    if (c->bConnected && (!c->bReady || c->IsFetchingFile())) ++busy;
   }
   return busy;
 }

@@ -81,8 +81,11 @@ class COnlineClient {
   void ReadAsyncMessage(long game, LPARAM cell);
 
   // How many clients of this process have a request under way (connected,
-  // reply not yet done): 0 when the network has settled. UI thread only.
+  // reply not yet done, or a file still coming): 0 when the network has
+  // settled. UI thread only.
   static int BusyClients();
+  // A requested file has not arrived yet.
+  virtual bool IsFetchingFile() const { return false; }
 
   // The node a cell (a message's lParam) holds, or null.
   static PacketNode* CellNode(LPARAM cell);

@@ -201,6 +201,8 @@ void CTournamentClient::OnTournamentTag(long tag, LPARAM cell) {
       break;
     case TAG_T_ADV:
       if (got) CopyText(aszAdv[r], value);
+      logoTournament_ = anTournamentId[r];
+      logoPending_ = false;
       logo_.Reset();
       RequestLogoChunk(0);
       break;
@@ -223,11 +225,15 @@ void CTournamentClient::RequestLogoChunk(size_t offset) {
     CompleteWithoutLogo();
     return;
   }
-  const std::u16string name = NarrowToWide("logos/" + std::to_string(anTournamentId[Current()]) + ".jpg");
+  // Every chunk names the tournament whose logo it continues, wherever the
+  // record index has moved since.
+  const std::u16string name = NarrowToWide("logos/" + std::to_string(logoTournament_) + ".jpg");
+  logoPending_ = true;
   RequestFile(nGameIndex, name.c_str(), static_cast<unsigned short>(kLogoChunkBytes), static_cast<int>(offset));
 }
 
 void CTournamentClient::OnDownload(WPARAM, LPARAM lParam) {
+  logoPending_ = false;
   SAFEARRAY* array = reinterpret_cast<SAFEARRAY*>(lParam);
   std::vector<uint8_t> data;
   void* bytes = nullptr;

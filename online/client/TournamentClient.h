@@ -36,6 +36,7 @@ class CTournamentClient : public COnlineReplyClient {
   // NET_DOWNLOAD, gs and the tournament tags here; the rest to the base.
   // 1 when the owner must not act on the message (see the base).
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  bool IsFetchingFile() const override { return logoPending_; }
 
   // Rows of the advertising text beside and under a logo of this size into
   // the logo rows of record nLogoIndex; the height of the rows beside it.
@@ -84,4 +85,8 @@ class CTournamentClient : public COnlineReplyClient {
   int LogoRecord() const;
 
   CLogoAssembly logo_;
+  // The tournament whose logo is being fetched.
+  int32_t logoTournament_ = 0;
+  // A logo chunk was asked for and has not come.
+  bool logoPending_ = false;
 };

@@ -1,6 +1,7 @@
 #include "tests/scoreservice/ScoreGame.h"
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -177,7 +178,12 @@ std::string CScoreGame::Submit(const std::vector<RequestNode>& nodes, const Requ
   if (tournament == 0) return "<10/>" + Node(kTagGs, "2");
   const bool active = std::any_of(tournaments_.begin(), tournaments_.end(),
                                   [&](const Tournament& t) { return t.id == tournament; });
-  if (active) played_[name][tournament] = score;
+  if (active) {
+    const std::time_t now = std::time(nullptr);
+    char when[32] = {};
+    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", std::gmtime(&now));
+    played_[name][tournament] = std::to_string(score) + "_" + when;
+  }
   return "<10/>" + Node(kTagGs, active ? "1" : "0");
 }
 
@@ -229,15 +235,16 @@ std::string CScoreGame::NextTournament(const RequestNode& tid, const std::string
     if (t.id > after && (!next || t.id < next->id)) next = &t;
   }
   std::string reply = "<10/>" + Node(101, std::to_string(tournaments_.size()));
-  if (!next) return reply;
+  // None left: the empty fields still come, so the record completes.
+  if (!next) return reply + Node(110, "");
   const Tournament& t = *next;
-  long played = -1;
+  const std::string* played = nullptr;
   auto player = played_.find(nick);
-  if (player != played_.end() && player->second.count(t.id)) played = player->second.at(t.id);
+  if (player != played_.end() && player->second.count(t.id)) played = &player->second.at(t.id);
   reply += Node(102, t.fields[0]) + Node(103, std::to_string(t.id)) + Node(104, t.fields[1]) +
            Node(109, t.fields[6]) + Node(106, t.fields[3]) + Node(107, t.fields[4]) + Node(108, t.fields[5]) +
-           Node(105, t.fields[2]) + Node(110, t.fields[7]) + Node(112, played >= 0 ? "1" : "0") +
-           Node(113, played >= 0 ? std::to_string(played) : std::string("0"));
+           Node(105, t.fields[2]) + Node(110, t.fields[7]) + Node(112, played ? "1" : "0") +
+           Node(113, played ? *played : std::string("0"));
   return reply;
 }
 

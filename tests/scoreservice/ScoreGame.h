@@ -54,7 +54,8 @@ class CScoreGame {
   std::map<std::string, std::string> players_;                      // login -> password
   std::map<std::string, std::map<std::string, long>> scores_;       // level -> name -> best
   std::vector<Tournament> tournaments_;
-  std::map<std::string, std::map<int, long>> played_;               // name -> tournament -> score
+  // name -> tournament -> "SCORE_YYYY-MM-DD HH:MM" (UTC), as p_score carries it
+  std::map<std::string, std::map<int, std::string>> played_;
   int nextLogin_ = 1001;
 };
 

@@ -1,8 +1,9 @@
 // The driver's commands that need the game itself: `settle` waits on the
-// online clients, and `gameover SCORE [TOURNAMENT]` begins a championship
+// online clients, `gameover SCORE [TOURNAMENT]` begins a championship
 // game of the Beginner level (or a game of that tournament) and ends it at
 // once with that score, so that scripts reach the score upload without the
-// online screens.
+// online screens, and `endgame SCORE` ends the game on the board with that
+// score.
 #include "Script.h"
 
 #include "game/app/AppState.h"
@@ -14,6 +15,15 @@
 #include "online/client/OnlineClient.h"
 
 namespace {
+
+bool EndCurrentGame(int score) {
+  CGameScreen* screen = GetCurrentGameScreen();
+  CGameModel* model = GetGameModel();
+  if (!screen || !model || !screen->IsGameActive()) return false;
+  model->SetScore(score);
+  screen->EndGame();
+  return true;
+}
 
 bool EndOnlineGame(int score, int tournament) {
   SetSkinInUse(g_appState.classicSkin.Get());
@@ -31,9 +41,7 @@ bool EndOnlineGame(int score, int tournament) {
   if (!screen) return false;
   model->SetGameScreen(screen->GetView());
   screen->BeginGame();
-  model->SetScore(score);
-  screen->EndGame();
-  return true;
+  return EndCurrentGame(score);
 }
 
 bool NetworkIdle() { return COnlineClient::BusyClients() == 0; }
@@ -43,4 +51,5 @@ bool NetworkIdle() { return COnlineClient::BusyClients() == 0; }
 void InstallGameCommands(CScript* script) {
   script->SetNetworkIdle(NetworkIdle);
   script->SetEndOnlineGame(EndOnlineGame);
+  script->SetEndCurrentGame(EndCurrentGame);
 }

@@ -109,10 +109,14 @@ bool CScript::Run(const std::string& line) {
     m_pending.push_back([vk] { PlatformInputKey(vk, FALSE, FALSE); });
     return true;
   }
-  if (command == "settle" || command == "gameover") {
+  if (command == "settle" || command == "gameover" || command == "endgame") {
     char* end = nullptr;
     unsigned long value = strtoul(word.c_str(), &end, 10);
     if (word.empty() || *end || word[0] == '-' || value > 600000ul) return Fail("expected: " + command + " NUMBER");
+    if (command == "endgame") {
+      if (!m_endCurrentGame || !m_endCurrentGame(static_cast<int>(value))) return Fail("no game on the board");
+      return true;
+    }
     if (command == "gameover") {
       unsigned long tournament = 0;
       if (!(in >> tournament)) tournament = 0;

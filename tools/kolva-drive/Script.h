@@ -19,6 +19,8 @@ class CScript {
   // game (tournament 0) or a tournament game with a score.
   void SetNetworkIdle(bool (*idle)()) { m_networkIdle = idle; }
   void SetEndOnlineGame(bool (*end)(int score, int tournament)) { m_endOnlineGame = end; }
+  // What `endgame` calls to end the game on the board with a score.
+  void SetEndCurrentGame(bool (*end)(int score)) { m_endCurrentGame = end; }
 
  private:
   bool Run(const std::string& line);
@@ -31,6 +33,7 @@ class CScript {
   std::deque<std::function<void()>> m_pending;
   bool (*m_networkIdle)() = nullptr;
   bool (*m_endOnlineGame)(int, int) = nullptr;
+  bool (*m_endCurrentGame)(int) = nullptr;
   bool m_settling = false;
   unsigned long m_settleBound = 0;
   unsigned m_settleStart = 0;

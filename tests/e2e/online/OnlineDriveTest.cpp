@@ -10,29 +10,12 @@
 #include <string>
 
 #include "Golden.h"
+#include "LoginScript.h"
 #include "ServiceDevice.h"
 #include "tests/scoreservice/ScoreGame.h"
 #include "tests/scoreservice/ScoreService.h"
 
 namespace {
-
-// On-screen keyboard keys stand on an 18 by 20 grid from (3, 3) inside the
-// keyboard, which sits at (0, 218).
-std::string TapKey(int column, int row, int width = 1) {
-  const int x = 3 + column * 18 + (width * 18 - 1) / 2;
-  const int y = 218 + 3 + row * 20 + 9;
-  return "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 50\n";
-}
-std::string Tap(int x, int y) { return "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 300\n"; }
-
-const std::string kToOnlineMode = "wait 2000\n" + Tap(124, 206);
-const std::string kHide = TapKey(11, 4, 2);
-// "ann" into the name box, "sun" into the password box.
-const std::string kTypeLogin = Tap(160, 98) + TapKey(0, 2) + TapKey(6, 3) + TapKey(6, 3) + kHide + Tap(160, 135) +
-                               TapKey(1, 2) + TapKey(6, 1) + TapKey(6, 3) + kHide;
-const std::string kContinue = Tap(61, 259);
-// Until every request has its answer, or the connection ended.
-const std::string kSettle = "settle 20000\nwait 100\n";
 
 std::string TopTen(int club) {
   std::string text;
@@ -81,7 +64,8 @@ TEST_F(OnlineDriveTest, TournamentLoginFromTheMainMenu) {
                                     kSettle + "quit\n");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("screen 1006\nscreen 1004\nscreen 1012\n"), std::string::npos) << run.output;
-  EXPECT_EQ(Packages().size(), 3u);
+  // The login's three, then the tournament screen's first request.
+  EXPECT_EQ(Packages().size(), 4u);
   ExpectGolden(typed, "tournament-login.png");
 }
 

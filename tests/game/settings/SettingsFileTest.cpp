@@ -278,12 +278,16 @@ TEST_F(SettingsFileTest, EntryRecords) {
   EXPECT_EQ(got.wYear, 2026);
   EXPECT_EQ(got.wMilliseconds, 6);
 
-  // Played 0 over a played record changes only the id.
+  // Played 0 over a played record of the same id keeps the play.
   SYSTEMTIME other{2030, 1, 1, 1, 1, 1, 1, 1};
-  file_.SaveEntryRecord(5, 4343, 0, &other, 1);
-  EXPECT_EQ(file_.FindEntryRecord(4343, &got, &score), 1);
+  file_.SaveEntryRecord(5, 4242, 0, &other, 1);
+  EXPECT_EQ(file_.FindEntryRecord(4242, &got, &score), 1);
   EXPECT_EQ(score, 900);
   EXPECT_EQ(got.wYear, 2026);
+  // Another tournament taking the slot does not inherit it.
+  file_.SaveEntryRecord(5, 4343, 0, &other, 1);
+  EXPECT_EQ(file_.FindEntryRecord(4343, &got, &score), 0);
+  EXPECT_EQ(file_.FindEntryRecord(4242, &got, &score), 0);
 
   // Update finds the sixth record by its id.
   file_.UpdateEntryRecord(4343, 1, &other, 12);

@@ -260,6 +260,24 @@ TEST_F(LogoTest, ChunksAreJoinedAndTheCardRendered) {
   EXPECT_EQ(c.nLogoIndex, 5);
 }
 
+TEST_F(LogoTest, LaterChunksAskForTheLogosOwnTournament) {
+  Put(1, MakeJpeg(80, 60, 25000));
+  CTournamentClient c(4, 0);
+  ASSERT_TRUE(Open(c));
+  const size_t before = Asked().size();
+  Feed(c, TAG_T_ID, u"1");
+  Feed(c, TAG_T_ADV, u"x");
+  // The record index moves on to another tournament while the logo comes.
+  c.nRecordIndex = 1;
+  c.anTournamentId[1] = 2;
+  ASSERT_TRUE(PumpUntil(c, [&] { return c.nLogoIndex == 1; }));
+  std::vector<std::string> asked = Asked();
+  asked.erase(asked.begin(), asked.begin() + long(before));
+  EXPECT_EQ(asked, (std::vector<std::string>{"98,logos/1.jpg,0,10240", "98,logos/1.jpg,10240,10240",
+                                             "98,logos/1.jpg,20480,10240"}));
+  EXPECT_NE(c.apLogo[0], nullptr);
+}
+
 TEST_F(LogoTest, ANewClientStartsItsLogoAtTheFirstChunk) {
   Put(1, MakeJpeg(80, 60, 25000));
   {
