@@ -16,7 +16,7 @@
 #include "framework/ui/SkinPicture.h"
 #include "game/app/AppState.h"
 #include "game/app/CommonKeys.h"
-#include "game/app/PlaceholderScreen.h"
+#include "game/app/WayBack.h"
 #include "game/model/GameModel.h"
 #include "game/sound/SoundEffects.h"
 #include "menus/SkinButton.h"

@@ -14,7 +14,7 @@
 #include "game/app/AppState.h"
 #include "game/app/CommonKeys.h"
 #include "game/app/CurrentGame.h"
-#include "game/app/PlaceholderScreen.h"
+#include "game/app/WayBack.h"
 #include "game/kits/GameKit.h"
 #include "game/kits/GameType.h"
 #include "game/model/GameModel.h"

@@ -13,7 +13,7 @@
 #include "game/app/AppState.h"
 #include "game/app/CommonKeys.h"
 #include "game/app/CurrentGame.h"
-#include "game/app/PlaceholderScreen.h"
+#include "game/app/WayBack.h"
 #include "menus/QuestionBox.h"
 #include "online/ChampionshipLoginScreen.h"
 #include "online/TournamentLoginScreen.h"
