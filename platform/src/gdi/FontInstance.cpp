@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_ADVANCES_H
 #include FT_SIZES_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
@@ -24,6 +25,24 @@ struct FaceUnits {
   double avgWidth;
 };
 
+// The average width of text as GDI's fonts state it: the lowercase letters
+// and the space weighted by how often they occur in English. Newer fonts
+// store the plain mean of all their glyphs instead, wider by a quarter for
+// the same letters, which would narrow every font asked for by width.
+double WeightedAverageWidth(FT_Face face) {
+  static constexpr int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                       56, 17, 4,  49, 56,  71, 31, 10, 18, 3,  18, 2, 166};
+  double sum = 0;
+  for (int i = 0; i < 27; ++i) {
+    const FT_ULong code = i < 26 ? 'a' + i : ' ';
+    const FT_UInt glyph = FT_Get_Char_Index(face, code);
+    FT_Fixed advance = 0;
+    if (!glyph || FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &advance) != 0) return 0;
+    sum += static_cast<double>(advance) * kWeights[i];
+  }
+  return sum / 1000.0;
+}
+
 FaceUnits UnitsOf(FT_Face face) {
   FaceUnits u{};
   u.upem = face->units_per_EM ? face->units_per_EM : 1000;
@@ -33,6 +52,7 @@ FaceUnits UnitsOf(FT_Face face) {
     u.ascent = os2->usWinAscent;
     u.cell = (double)os2->usWinAscent + os2->usWinDescent;
     u.avgWidth = os2->xAvgCharWidth;
+    if (const double weighted = WeightedAverageWidth(face); weighted > 0) u.avgWidth = weighted;
   } else {
     u.ascent = face->ascender;
     u.cell = (double)face->ascender - face->descender;
