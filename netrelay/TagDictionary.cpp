@@ -181,9 +181,9 @@ int CTagDictionary::LoadText(BSTR text, SAFEARRAY** table, uint8_t* count, LONG*
     LONG n = 0;
     if (FAILED(XmlDomCreateDocument(&doc))) {
       *queued = NET_ERR_XML_INTERFACE;
-    } else if (doc->put_async(VARIANT_FALSE), doc->loadXML(text, &ok) == S_OK && ok == VARIANT_TRUE &&
-               doc->get_documentElement(&root) == S_OK && SUCCEEDED(root->get_childNodes(&tags)) &&
-               SUCCEEDED(tags->get_length(&n))) {
+    } else if (doc->put_async(VARIANT_FALSE),
+               doc->loadXML(text, &ok) == S_OK && ok == VARIANT_TRUE && doc->get_documentElement(&root) == S_OK &&
+                   SUCCEEDED(root->get_childNodes(&tags)) && SUCCEEDED(tags->get_length(&n))) {
       int entries = std::min<LONG>(n, kMaxTagCount);
       int newCount = std::max<int>(*count, entries);
       std::vector<TagEntry> records(size_t(newCount), TagEntry{});

@@ -13,8 +13,8 @@ struct TagEntry {
   WCHAR attr1[14];    // zero-terminated, at most 13 characters each
   WCHAR attr2[14];
   WCHAR attr3[14];
-  uint8_t single;     // 1 when "single" is "no"
-  uint16_t message;   // NET_TAG_BASE + id
+  uint8_t single;    // 1 when "single" is "no"
+  uint16_t message;  // NET_TAG_BASE + id
 };
 static_assert(sizeof(TagEntry) == 116, "a tag table record is 116 bytes");
 

@@ -171,7 +171,8 @@ HRESULT CTransportControl::SendHook(LONG* err, BSTR first, BSTR second) {
   const std::string narrowSecond = WideToNarrow(std::u16string_view(second, SysStringLen(second)));
   const bool given = first != nullptr && second != nullptr;
   // Only a connected object (its dictionary loaded) has a service to poll.
-  bool started = m_tagTable != nullptr && FillHookParams(&params, this, m_window.load(), given ? &narrowFirst : nullptr,
+  bool started = m_tagTable != nullptr &&
+                 FillHookParams(&params, this, m_window.load(), given ? &narrowFirst : nullptr,
                                 given ? &narrowSecond : nullptr, m_serverAddress, m_port, m_game) != 0;
   if (started) {
     SafeArrayDestroy(m_pollParams);

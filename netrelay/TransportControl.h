@@ -74,17 +74,17 @@ class CTransportControl : public ITransportControl {
 
   // ---- State, in the object's order. The wire-side helpers of the object
   // work on it directly.
-  int16_t m_discard = 0;         // -1: DoParsing frees nodes instead of queueing
-  int16_t m_dispatchMode = -1;   // -1 blocking, 0 polled
-  BSTR m_package = nullptr;      // owned: the last reply package
+  int16_t m_discard = 0;        // -1: DoParsing frees nodes instead of queueing
+  int16_t m_dispatchMode = -1;  // -1 blocking, 0 polled
+  BSTR m_package = nullptr;     // owned: the last reply package
   CTraceLog m_traceLog;
   int32_t m_game = -1;
   char m_serverAddress[256] = {};
   char m_hostName[256] = {};
   uint16_t m_port = 0;
   int32_t m_counter = 0;
-  SAFEARRAY* m_tagTable = nullptr;     // TagEntry records
-  SAFEARRAY* m_pollParams = nullptr;   // one HookParams record
+  SAFEARRAY* m_tagTable = nullptr;    // TagEntry records
+  SAFEARRAY* m_pollParams = nullptr;  // one HookParams record
   std::atomic<int32_t> m_receive{0};
   std::atomic<int32_t> m_packageReady{0};
   PacketNode* m_currentNode = nullptr;
@@ -96,12 +96,12 @@ class CTransportControl : public ITransportControl {
   sockaddr_in m_serverAddressRecord = {};
   uint16_t m_addressReady = 0;
   int16_t m_socketReport = -1;
-  std::atomic<int16_t> m_busy{0};          // -1 while a posted event awaits EventDone
+  std::atomic<int16_t> m_busy{0};           // -1 while a posted event awaits EventDone
   std::atomic<int16_t> m_inSendPackage{0};  // -1 while SendPackage reads the reply
-  std::atomic<int32_t> m_running{1};       // 0 after Abort or Stop
+  std::atomic<int32_t> m_running{1};        // 0 after Abort or Stop
   CEventQueue m_queue;
   std::atomic<LONG> m_refs{0};
-  HANDLE m_connection = nullptr;     // Connection Manager connection
+  HANDLE m_connection = nullptr;  // Connection Manager connection
 
  private:
   void ShutDown();

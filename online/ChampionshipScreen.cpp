@@ -36,8 +36,8 @@ CChampionshipScreen::CChampionshipScreen(const WCHAR* listText, int level)
   AddCups(1);
   AddSkinImage(this, 1, CHAMPIONSHIP_LEVEL_TITLE, kLevelTitles[nLevel], kLevelTitles[0]);
   AddSkinButton(this, 1, TOPLIST_BACK, "scoreboardBack", "scoreboardBackPushed", "scoreboardBackPushed", nullptr);
-  AddSkinButton(this, 1, CHAMPIONSHIP_LEFT, "scoreboardChampLeft", "scoreboardChampLeftPushed", "scoreboardChampLeft",
-                "scoreboardChampLeft");
+  AddSkinButton(this, 1, CHAMPIONSHIP_LEFT, "scoreboardChampLeft", "scoreboardChampLeftPushed",
+                "scoreboardChampLeft", "scoreboardChampLeft");
   AddSkinButton(this, 1, CHAMPIONSHIP_RIGHT, "scoreboardChampRight", "scoreboardChampRightPushed",
                 "scoreboardChampRight", "scoreboardChampRight");
   AddLabel(this, 2, CHAMPIONSHIP_STATUS, RECT{28, 266, 230, 278}, u"Century Old Style Std", 12, 600, RGB(74, 0, 0),

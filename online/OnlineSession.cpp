@@ -75,15 +75,16 @@ SessionEvent TakeSessionMessage(CScreen* screen, CApplication* app, CTournamentC
     case NET_REPLY_DONE:
       return client && !replyFailed ? SessionEvent::kReplyDone : SessionEvent::kHandled;
     case NET_ERROR:
-      if (client && IsSessionFatal(client, static_cast<int32_t>(wParam))) SetSessionStatus(client, kNoConnectionText);
+      if (client && IsSessionFatal(client, static_cast<int32_t>(wParam)))
+        SetSessionStatus(client, kNoConnectionText);
       return SessionEvent::kHandled;
     default:
       return SessionEvent::kNone;
   }
 }
 
-CTournamentClient* RenewClient(CScreen* screen, CApplication* app, CTournamentClient* old, CRequestWatchdog* watchdog,
-                               UINT timer, UINT periodMs) {
+CTournamentClient* RenewClient(CScreen* screen, CApplication* app, CTournamentClient* old,
+                               CRequestWatchdog* watchdog, UINT timer, UINT periodMs) {
   if (old) EndSession(old);
   delete old;
   auto* client = new (std::nothrow) CTournamentClient(4, 0);

@@ -55,8 +55,8 @@ SessionEvent TakeSessionMessage(CScreen* screen, CApplication* app, CTournamentC
 
 // A new client for a new download (the old one ended and deleted), the
 // watchdog reset and the status timer started. Null when out of memory.
-CTournamentClient* RenewClient(CScreen* screen, CApplication* app, CTournamentClient* old, CRequestWatchdog* watchdog,
-                               UINT timer, UINT periodMs);
+CTournamentClient* RenewClient(CScreen* screen, CApplication* app, CTournamentClient* old,
+                               CRequestWatchdog* watchdog, UINT timer, UINT periodMs);
 // The status line on a tick: an empty status becomes kAccessingText, the
 // label (clipped to its rectangle, over the background widget) shows it
 // with six spaces. On the final text the connection, the timer and the

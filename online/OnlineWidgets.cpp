@@ -22,7 +22,8 @@ RECT SkinRect(const SSkinPicture& at) { return RECT{at.x, at.y, at.x + at.w, at.
 CImageWidget* AddSkinImage(CScreen* screen, UINT layer, int id, const char* item, const char* placedAs) {
   CSkin* skin = g_appState.menuSkin.Get();
   if (!placedAs) placedAs = item;
-  auto* image = new (std::nothrow) CImageWidget(id, SkinRect(LookUpPicture(skin, placedAs)), LookUpPicture(skin, item).image);
+  auto* image =
+      new (std::nothrow) CImageWidget(id, SkinRect(LookUpPicture(skin, placedAs)), LookUpPicture(skin, item).image);
   if (!image) return nullptr;
   DWORD key = 0;
   if (skin && skin->GetItemColourKey(placedAs, &key)) image->SetColourKey(static_cast<int>(key));

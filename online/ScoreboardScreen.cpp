@@ -54,7 +54,7 @@ constexpr int kRollOrder[kBoxCount] = {1406, 1407, 1408, 1409, 1410, 1426, 1427,
                                        1428, 1429, 1430, 1416, 1417, 1418};
 
 // Shown exactly on the local panel, and exactly on the online one.
-constexpr int kLocalOnly[] = {SCOREBOARD_LEVEL_LEFT, SCOREBOARD_LEVEL_RIGHT, SCOREBOARD_LEVEL_TITLE,
+constexpr int kLocalOnly[] = {SCOREBOARD_LEVEL_LEFT,   SCOREBOARD_LEVEL_RIGHT,  SCOREBOARD_LEVEL_TITLE,
                               SCOREBOARD_BEST_CAPTION, SCOREBOARD_LAST_CAPTION, SCOREBOARD_PLAYED_CAPTION};
 constexpr int kOnlineOnly[] = {SCOREBOARD_CONNECT,   SCOREBOARD_CONNECT_IMAGE, SCOREBOARD_LIST_TITLE,
                                SCOREBOARD_LIST_LEFT, SCOREBOARD_LIST_RIGHT,    SCOREBOARD_DESCRIPTION,
@@ -89,7 +89,8 @@ CScoreboardScreen::CScoreboardScreen()
 
   AddSkinImage(this, 0, SCOREBOARD_BG, "scoreboardBG");
   AddSkinImage(this, 1, SCOREBOARD_PAGE_TITLE, kPageTitles[0]);
-  AddSkinButton(this, 2, SCOREBOARD_BACK, "scoreboardBack", "scoreboardBackPushed", "scoreboardBackPushed", nullptr);
+  AddSkinButton(this, 2, SCOREBOARD_BACK, "scoreboardBack", "scoreboardBackPushed", "scoreboardBackPushed",
+                nullptr);
   AddArrow(2, SCOREBOARD_PAGE_LEFT, "scoreboardGameTypeLeft");
   AddArrow(2, SCOREBOARD_PAGE_RIGHT, "scoreboardGameTypeRight");
   AddSkinImage(this, 1, SCOREBOARD_LEVEL_TITLE, kLevelTitles[0]);
@@ -101,8 +102,8 @@ CScoreboardScreen::CScoreboardScreen()
   CRasterImage* box = LookUpPicture(g_appState.menuSkin.Get(), "scoreboardScoreBox").image;
   struct {
     int firstId, left, top, count;
-  } const rows[] = {{SCOREBOARD_BEST_BOX, 28, 158, 5}, {SCOREBOARD_LAST_BOX, 134, 158, 5},
-                    {SCOREBOARD_PLAYED_BOX, 98, 199, 3}};
+  } const rows[] = {
+      {SCOREBOARD_BEST_BOX, 28, 158, 5}, {SCOREBOARD_LAST_BOX, 134, 158, 5}, {SCOREBOARD_PLAYED_BOX, 98, 199, 3}};
   for (const auto& row : rows) {
     for (int i = 0; i < row.count; ++i) {
       const RECT rect{row.left + 16 * i, row.top, row.left + 15 + 16 * i, row.top + 15};
@@ -254,7 +255,8 @@ int CScoreboardScreen::Draw(CDrawSurface* surface) {
     return 1;
   }
   const bool levels = nPage != GAME_JUMPER;
-  for (int id : {SCOREBOARD_LEVEL_TITLE, SCOREBOARD_LEVEL_LEFT, SCOREBOARD_LEVEL_RIGHT}) ShowWidget(this, id, levels);
+  for (int id : {SCOREBOARD_LEVEL_TITLE, SCOREBOARD_LEVEL_LEFT, SCOREBOARD_LEVEL_RIGHT})
+    ShowWidget(this, id, levels);
   CScreen::Draw(surface);
   if (bRollPending) RollCounters(surface);
   WriteDigitRows();
@@ -313,7 +315,8 @@ void CScoreboardScreen::NextStep() {
   CTournamentClient* client = pClient;
   watchdog.Reset();
   const WCHAR* name = g_appState.szLastUserName;
-  const int record = client->nRecordIndex >= 0 && client->nRecordIndex < kTournamentRecords ? client->nRecordIndex : 0;
+  const int record =
+      client->nRecordIndex >= 0 && client->nRecordIndex < kTournamentRecords ? client->nRecordIndex : 0;
   switch (client->nStep) {
     case 0:
       client->SubmitScore(4, name, g_appState.szLastPassword, 0, 0, 0);
@@ -382,8 +385,7 @@ void CScoreboardScreen::HandTournamentToNames() {
   names->Activate();
 }
 
-LRESULT CScoreboardScreen::OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam,
-                                     BOOL* handled) {
+LRESULT CScoreboardScreen::OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) {
   // The client sees every message first; it tells when a reply failed.
   const LRESULT replyFailed = pClient ? pClient->OnMessage(message, wParam, lParam) : 0;
   if (HandleCommonMessage(this, app, message, wParam, lParam, handled, COMMON_STANDARD | COMMON_KILL_FOCUS))

@@ -86,7 +86,7 @@ class CScoreboardScreen : public CScreen {
   void Connect(CApplication* app);
   void NextStep();
   void HandTournamentToNames();
-  
+
   int nLevel;
   BYTE bTournamentList;
   int nPage;

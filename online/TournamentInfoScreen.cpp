@@ -33,13 +33,15 @@ int LogoRowHeight(const CRasterImage* logo) {
   return (h + DESCRIPTION_ROW_HEIGHT - 1) / DESCRIPTION_ROW_HEIGHT * DESCRIPTION_ROW_HEIGHT + 1;
 }
 
-bool HasPixels(const CRasterImage* image) { return image && image->pixels && image->width > 0 && image->height > 0; }
+bool HasPixels(const CRasterImage* image) {
+  return image && image->pixels && image->width > 0 && image->height > 0;
+}
 
 // The screen's own copy of a picture, so that it outlives the client's.
 CRasterImage* CopyPicture(const CRasterImage* source) {
   if (!HasPixels(source)) return nullptr;
-  auto* copy = new (std::nothrow)
-      CRasterImage(nullptr, CRasterImage::kHeap, source->width, source->height, source->bytesPerPixel, source->rotation);
+  auto* copy = new (std::nothrow) CRasterImage(nullptr, CRasterImage::kHeap, source->width, source->height,
+                                               source->bytesPerPixel, source->rotation);
   if (!copy) return nullptr;
   if (!copy->AllocatePixels()) {
     delete copy;
@@ -102,7 +104,8 @@ CRasterImage* LayOutDescription(const std::vector<CTextRow>& rows, CRasterImage*
   return picture;
 }
 
-CTournamentInfoScreen::CTournamentInfoScreen(const WCHAR* title, const std::vector<CTextRow>& rowsIn, CRasterImage* logo)
+CTournamentInfoScreen::CTournamentInfoScreen(const WCHAR* title, const std::vector<CTextRow>& rowsIn,
+                                             CRasterImage* logo)
     : CScreen(kLayers, 1012, 0, 0, 240, 320),
       szTitle{},
       pPrevious(nullptr),
@@ -126,8 +129,8 @@ CTournamentInfoScreen::CTournamentInfoScreen(const WCHAR* title, const std::vect
   if (CWidget* up = AddSkinButton(this, 3, TOURNAMENT_INFO_UP, "tournamentInfoUp", "tournamentInfoUpPushed",
                                   "tournamentInfoUp", "tournamentInfoUpDisabled", true))
     up->SetDisabled(1);
-  AddSkinButton(this, 3, TOURNAMENT_INFO_DOWN, "tournamentInfoDown", "tournamentInfoDownPushed", "tournamentInfoDown",
-                "tournamentInfoDownDisabled", true);
+  AddSkinButton(this, 3, TOURNAMENT_INFO_DOWN, "tournamentInfoDown", "tournamentInfoDownPushed",
+                "tournamentInfoDown", "tournamentInfoDownDisabled", true);
   LayoutText(0);
   if (auto* view = new (std::nothrow) CScrollView()) {
     view->SetId(TOURNAMENT_INFO_VIEW);
@@ -169,7 +172,8 @@ int CTournamentInfoScreen::ScrollY() const {
 }
 
 bool CTournamentInfoScreen::ScrollUp(CApplication*) {
-  if (auto* view = static_cast<CScrollView*>(FindWidget(TOURNAMENT_INFO_VIEW))) view->ScrollUp(DESCRIPTION_ROW_HEIGHT);
+  if (auto* view = static_cast<CScrollView*>(FindWidget(TOURNAMENT_INFO_VIEW)))
+    view->ScrollUp(DESCRIPTION_ROW_HEIGHT);
   RedrawScreen(this);
   return ScrollY() - DESCRIPTION_ROW_HEIGHT >= 0;
 }

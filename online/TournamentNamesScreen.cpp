@@ -64,7 +64,9 @@ void ReadWebSiteAddress(WCHAR* buffer, int chars) {
 CTournamentNamesScreen::CTournamentNamesScreen(int tournamentCount)
     : CScreen(kLayers, 1020, 0, 0, 240, 320),
       nTournamentCount(tournamentCount),
-      nShown(tournamentCount <= 0 ? 0 : tournamentCount > TOURNAMENT_NAMES_MAX ? TOURNAMENT_NAMES_MAX : tournamentCount),
+      nShown(tournamentCount <= 0                     ? 0
+             : tournamentCount > TOURNAMENT_NAMES_MAX ? TOURNAMENT_NAMES_MAX
+                                                      : tournamentCount),
       aszListText{},
       aszName{},
       anPlacement{},
@@ -107,7 +109,7 @@ int CTournamentNamesScreen::Draw(CDrawSurface* surface) {
     WCHAR site[kWebSiteChars];
     ReadWebSiteAddress(site, kWebSiteChars);
     const WCHAR* const lines[] = {u"Sorry, there are not", u"active tournaments at", u"this time.",
-                                  u"Please check again", u"later or visit", site};
+                                  u"Please check again",   u"later or visit",        site};
     pText->CreateFont(kNameFace, 15, 0, 600, 0, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0);
     pText->SetFormat(DT_CENTER);
     for (int row = 0; row < 6; ++row) {

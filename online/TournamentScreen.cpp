@@ -67,7 +67,8 @@ CTournamentScreen::CTournamentScreen()
   // Join's disabled picture is its normal one.
   AddSkinButton(this, 3, TOURNAMENT_JOIN, "tournamentJoin", "tournamentJoinPushed", "tournamentJoin",
                 "tournamentJoin");
-  AddSkinButton(this, 3, TOURNAMENT_BACK, "tournamentBack", "tournamentBackPushed", "tournamentBackPushed", nullptr);
+  AddSkinButton(this, 3, TOURNAMENT_BACK, "tournamentBack", "tournamentBackPushed", "tournamentBackPushed",
+                nullptr);
   AddSkinButton(this, 2, TOURNAMENT_LEFT, "tournamentLeft", "tournamentLeftPushed", "tournamentLeftPushed",
                 "tournamentLeftDisabled");
   AddSkinButton(this, 2, TOURNAMENT_RIGHT, "tournamentRight", "tournamentRightPushed", "tournamentRightPushed",
@@ -218,7 +219,8 @@ bool CTournamentScreen::ScrollDown(CApplication* app) {
   if (!view || !pTextPicture) return false;
   view->ScrollDown(DESCRIPTION_ROW_HEIGHT);
   Redraw(app);
-  return view->GetScrollPos()->y + DESCRIPTION_ROW_HEIGHT <= pTextPicture->GetLogicalHeight() - (kViewRect.bottom - kViewRect.top);
+  return view->GetScrollPos()->y + DESCRIPTION_ROW_HEIGHT <=
+         pTextPicture->GetLogicalHeight() - (kViewRect.bottom - kViewRect.top);
 }
 
 // ---- Drawing ----------------------------------------------------------------------------

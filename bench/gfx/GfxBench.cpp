@@ -289,10 +289,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
  private:
   static double ToNanoseconds(benchmark::TimeUnit unit) {
     switch (unit) {
-      case benchmark::kMillisecond: return 1e6;
-      case benchmark::kMicrosecond: return 1e3;
-      case benchmark::kSecond: return 1e9;
-      default: return 1;
+      case benchmark::kMillisecond:
+        return 1e6;
+      case benchmark::kMicrosecond:
+        return 1e3;
+      case benchmark::kSecond:
+        return 1e9;
+      default:
+        return 1;
     }
   }
 };
@@ -310,8 +314,10 @@ int main(int argc, char** argv) {
     const char* what;
     const char* ours;
     const char* theirs;
-  } vsPixman[] = {{"opaque copy", "BM_Copy", "BM_PixmanCopy"},     {"keyed blit", "BM_Keyed", "BM_PixmanKeyed"},
-                  {"alpha blit", "BM_Alpha", "BM_PixmanAlpha"},    {"RGB565 packing", "BM_Pack565", "BM_PixmanPack565"},
+  } vsPixman[] = {{"opaque copy", "BM_Copy", "BM_PixmanCopy"},
+                  {"keyed blit", "BM_Keyed", "BM_PixmanKeyed"},
+                  {"alpha blit", "BM_Alpha", "BM_PixmanAlpha"},
+                  {"RGB565 packing", "BM_Pack565", "BM_PixmanPack565"},
                   {"doubling to 480x640", "BM_Double", "BM_PixmanDouble"}};
   for (const auto& v : vsPixman) {
     if (!has(v.ours, v.theirs)) continue;

@@ -29,7 +29,8 @@ double ThreadCpuSeconds() {
 LRESULT CALLBACK Quiet(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcW(w, m, wp, lp); }
 
 ITransportControl* MakeTransport(HWND* window) {
-  const std::string root = std::filesystem::temp_directory_path() / ("kolva-bench-online-" + std::to_string(getpid()));
+  const std::string root =
+      std::filesystem::temp_directory_path() / ("kolva-bench-online-" + std::to_string(getpid()));
   std::filesystem::create_directories(root);
   PlatformSetDeviceRoot(root.c_str());
   CoInitializeEx(nullptr, COINIT_MULTITHREADED);

@@ -76,7 +76,8 @@ void BM_DecodeBzip2(benchmark::State& state) {
   for (auto _ : state) {
     for (size_t i = 0; i < g_packed.bzip2.size(); ++i) {
       unsigned int size = static_cast<unsigned int>(out.size());
-      BZ2_bzBuffToBuffDecompress(out.data(), &size, reinterpret_cast<char*>(const_cast<BYTE*>(g_packed.bzip2[i].data())),
+      BZ2_bzBuffToBuffDecompress(out.data(), &size,
+                                 reinterpret_cast<char*>(const_cast<BYTE*>(g_packed.bzip2[i].data())),
                                  static_cast<unsigned int>(g_packed.bzip2[i].size()), 0, 0);
       benchmark::DoNotOptimize(out.data());
     }

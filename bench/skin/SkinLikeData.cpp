@@ -35,8 +35,10 @@ struct Canvas {
   void Panel(LONG x0, LONG y0, LONG pw, LONG ph, int radius, int r, int g, int b) {
     for (LONG y = y0; y < y0 + ph; ++y) {
       for (LONG x = x0; x < x0 + pw; ++x) {
-        const double dx = std::max({0.0, static_cast<double>(x0 + radius - x), static_cast<double>(x - (x0 + pw - 1 - radius))});
-        const double dy = std::max({0.0, static_cast<double>(y0 + radius - y), static_cast<double>(y - (y0 + ph - 1 - radius))});
+        const double dx =
+            std::max({0.0, static_cast<double>(x0 + radius - x), static_cast<double>(x - (x0 + pw - 1 - radius))});
+        const double dy =
+            std::max({0.0, static_cast<double>(y0 + radius - y), static_cast<double>(y - (y0 + ph - 1 - radius))});
         const double d = std::sqrt(dx * dx + dy * dy) - radius;
         if (d > 1) continue;
         const int a = d < 0 ? 255 : static_cast<int>((1 - d) * 255);
@@ -108,7 +110,7 @@ BenchItem Piece(int index) {
   for (LONG y = 0; y < c.h; ++y) {
     for (LONG x = 0; x < c.w; ++x) c.Blend(x, y, 0, 252, 0);
   }
-  static const int kColours[7][3] = {{220, 30, 30}, {30, 160, 40}, {40, 60, 220}, {230, 200, 30},
+  static const int kColours[7][3] = {{220, 30, 30},  {30, 160, 40},  {40, 60, 220}, {230, 200, 30},
                                      {160, 40, 200}, {30, 200, 210}, {240, 130, 20}};
   c.Ball(kColours[index % 7][0], kColours[index % 7][1], kColours[index % 7][2]);
   return {"piece" + std::to_string(index), c.w, c.h, c.rows};

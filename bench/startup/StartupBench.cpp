@@ -126,8 +126,8 @@ bool ThreadUsage(pid_t pid, double* cpuMs, long* switches) {
 bool HasColour(Display* d, Window w) {
   XWindowAttributes a;
   if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) return false;
-  XImage* img = XGetImage(d, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes,
-                          ZPixmap);
+  XImage* img =
+      XGetImage(d, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
   if (!img) return false;
   bool found = false;
   for (int y = 0; y < a.height && !found; y += 4)
@@ -215,9 +215,12 @@ int main(int argc, char** argv) {
   std::string game = DefaultGame(argv[0]);
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
-    else if (a == "--game" && i + 1 < argc) game = argv[++i];
-    else if (a == "--idle-seconds" && i + 1 < argc) idleSeconds = std::max(1, std::atoi(argv[++i]));
+    if (a == "--runs" && i + 1 < argc)
+      runs = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--game" && i + 1 < argc)
+      game = argv[++i];
+    else if (a == "--idle-seconds" && i + 1 < argc)
+      idleSeconds = std::max(1, std::atoi(argv[++i]));
     else {
       std::fprintf(stderr, "usage: %s [--runs N] [--game PATH] [--idle-seconds S]\n", argv[0]);
       return 2;

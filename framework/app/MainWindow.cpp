@@ -47,8 +47,8 @@ ATOM RegisterMainClass(HINSTANCE instance, const WindowConfig* config) {
 
 HWND CreateMainWindow(CApplication* app, HINSTANCE instance, const WindowConfig* config, int) {
   int side = std::max(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-  return CreateWindowExW(0, config->className, config->title, config->style, config->x, config->y, side, side, nullptr,
-                         nullptr, instance, app);
+  return CreateWindowExW(0, config->className, config->title, config->style, config->x, config->y, side, side,
+                         nullptr, nullptr, instance, app);
 }
 
 DWORD ReadRotationAngle() {
@@ -90,15 +90,14 @@ bool PreprocessMessage(UINT* message, WPARAM* wParam, LPARAM* lParam) {
     case WM_SIZE:
     case WM_SETTINGCHANGE:
     case WM_CREATE:
-      s_rotationAngle = GetSystemMetrics(SM_CXSCREEN) > GetSystemMetrics(SM_CYSCREEN)
-                            ? static_cast<int>(ReadRotationAngle())
-                            : 0;
+      s_rotationAngle =
+          GetSystemMetrics(SM_CXSCREEN) > GetSystemMetrics(SM_CYSCREEN) ? static_cast<int>(ReadRotationAngle()) : 0;
       return true;
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
-      *lParam = RotateStylusPoint(s_rotationAngle, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                  *lParam);
+      *lParam =
+          RotateStylusPoint(s_rotationAngle, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), *lParam);
       return true;
     default:
       return true;

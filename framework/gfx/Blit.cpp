@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <cstring>
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace {
 
 using gfx::Load565;
@@ -331,3 +334,4 @@ int BlitKeyedAlpha(CRasterImage* dst, LONG left, LONG top, LONG right, LONG bott
   p.a = Percent(src->alpha);
   return Execute<KeyedAlphaOp>(dst, left, top, right, bottom, src, srcX, srcY, 0, p);
 }
+// clang-format on

@@ -10,7 +10,8 @@ void* g_override = nullptr;
 
 bool QueryRawFrameBuffer(RawFrameBufferInfo* info) {
   HDC dc = GetDC(nullptr);
-  int result = ExtEscape(dc, GETRAWFRAMEBUFFER, 0, nullptr, sizeof(RawFrameBufferInfo), reinterpret_cast<LPSTR>(info));
+  int result =
+      ExtEscape(dc, GETRAWFRAMEBUFFER, 0, nullptr, sizeof(RawFrameBufferInfo), reinterpret_cast<LPSTR>(info));
   ReleaseDC(nullptr, dc);
   return result == 1;
 }

@@ -23,8 +23,8 @@ class CDrawSurface {
                         DWORD key, LONG rotation);
   virtual int BlitAlpha(LONG left, LONG top, LONG right, LONG bottom, CRasterImage* image, LONG srcX, LONG srcY,
                         LONG alpha, LONG rotation);
-  virtual int BlitKeyedAlpha(LONG left, LONG top, LONG right, LONG bottom, CRasterImage* image, LONG srcX, LONG srcY,
-                             DWORD key, LONG alpha);
+  virtual int BlitKeyedAlpha(LONG left, LONG top, LONG right, LONG bottom, CRasterImage* image, LONG srcX,
+                             LONG srcY, DWORD key, LONG alpha);
   virtual int DrawLine(LONG x1, LONG y1, LONG x2, LONG y2, int thickness, COLORREF colour);
   // alpha 100 and key -1: plain copy; otherwise keyed and/or blended.
   virtual int DrawImage(LONG x, LONG y, LONG w, LONG h, CRasterImage* image, LONG srcX, LONG srcY, LONG alpha,

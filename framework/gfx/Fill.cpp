@@ -77,8 +77,9 @@ int FillRectAlpha(CRasterImage* image, LONG left, LONG top, LONG right, LONG bot
         const unsigned r5 = r & 0xF8, g6 = g & 0xFC, b5 = b & 0xF8;
         for (LONG i = 0; i < n; ++i, p += 2) {
           uint16_t d = gfx::Load565(p);
-          gfx::Store565(p, gfx::PackRgb565((r5 * a + gfx::Red565(d) * na) / 100, (g6 * a + gfx::Green565(d) * na) / 100,
-                                           (b5 * a + gfx::Blue565(d) * na) / 100));
+          gfx::Store565(
+              p, gfx::PackRgb565((r5 * a + gfx::Red565(d) * na) / 100, (g6 * a + gfx::Green565(d) * na) / 100,
+                                 (b5 * a + gfx::Blue565(d) * na) / 100));
         }
       });
 }
@@ -97,8 +98,9 @@ int AdjustBrightness(CRasterImage* image, LONG left, LONG top, LONG right, LONG 
       [&](uint8_t* p, LONG n) {
         for (LONG i = 0; i < n; ++i, p += 2) {
           uint16_t d = gfx::Load565(p);
-          gfx::Store565(p, gfx::PackRgb565(Clamp8((int)gfx::Red565(d) + dRed), Clamp8((int)gfx::Green565(d) + dGreen),
-                                           Clamp8((int)gfx::Blue565(d) + dBlue)));
+          gfx::Store565(p,
+                        gfx::PackRgb565(Clamp8((int)gfx::Red565(d) + dRed), Clamp8((int)gfx::Green565(d) + dGreen),
+                                        Clamp8((int)gfx::Blue565(d) + dBlue)));
         }
       });
 }

@@ -35,7 +35,8 @@ void PresentDirtyRect(CRasterImage* linked, CRasterImage* drawn) {
   // The frame buffer is taken to be RGB565; anything else is not written.
   if (linked->bytesPerPixel != 2) return;
   // The pointer stays cached: presenting does not release the frame buffer.
-  uint8_t* fb = linked->kind == CRasterImage::kFrameBuffer ? static_cast<uint8_t*>(GetFrameBuffer()) : linked->pixels;
+  uint8_t* fb =
+      linked->kind == CRasterImage::kFrameBuffer ? static_cast<uint8_t*>(GetFrameBuffer()) : linked->pixels;
   PresentDoubled(fb, linked->width, linked->height, linked->stride, *drawn, drawn->dirtyLeft, drawn->dirtyTop,
                  drawn->dirtyRight, drawn->dirtyBottom);
 }

@@ -28,7 +28,8 @@ int DrawLine(CRasterImage* image, int thickness, LONG x1, LONG y1, LONG x2, LONG
   LONG x = x1, y = y1;
   int result = 1;
   for (int64_t k = 0; k <= steps; ++k) {
-    if (!FillRectRgb(image, x, y, std::min<LONG>(x + t - 1, maxX), std::min<LONG>(y + t - 1, maxY), red, green, blue))
+    if (!FillRectRgb(image, x, y, std::min<LONG>(x + t - 1, maxX), std::min<LONG>(y + t - 1, maxY), red, green,
+                     blue))
       result = 0;
     accX += adx;
     accY += ady;

@@ -75,9 +75,10 @@ int DrawTextInImage(CRasterImage* image, const RECT* rect, LPCWSTR text, UINT fo
       HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
       HGDIOBJ oldFont = font ? SelectObject(memory, font) : nullptr;
 
-      const COLORREF fill = backColour == TEXT_NO_BACKGROUND
-                                ? RGB(255 - GetRValue(textColour), 255 - GetGValue(textColour), 255 - GetBValue(textColour))
-                                : (backColour & 0x00FFFFFF);
+      const COLORREF fill =
+          backColour == TEXT_NO_BACKGROUND
+              ? RGB(255 - GetRValue(textColour), 255 - GetGValue(textColour), 255 - GetBValue(textColour))
+              : (backColour & 0x00FFFFFF);
       const DWORD bitmapStride = ((DWORD)w * 3 + 3) & ~3u;
       uint8_t* p = static_cast<uint8_t*>(bits);
       for (LONG y = 0; y < h; ++y) {

@@ -17,8 +17,8 @@ struct DrawTextRequest {
   COLORREF backColour;
   DWORD textAlpha;
   DWORD backAlpha;
-  HFONT font;    // null: the context's default font
-  UINT format;   // DrawTextW flags
+  HFONT font;   // null: the context's default font
+  UINT format;  // DrawTextW flags
   LPCWSTR text;
 };
 

@@ -251,7 +251,9 @@ class ColumnCounts {
     }
   }
   // The counts of the block records taken whole; null for any later one.
-  const DWORD* Block(size_t b) const { return b + 1 < m_blocks || (b + 1 == m_blocks && m_done) ? m_counts[b] : nullptr; }
+  const DWORD* Block(size_t b) const {
+    return b + 1 < m_blocks || (b + 1 == m_blocks && m_done) ? m_counts[b] : nullptr;
+  }
 
  private:
   void SpanAcross(const BYTE* out, size_t pos, size_t len, BYTE v) {
@@ -367,7 +369,8 @@ void InverseMoveToFront(BYTE* p, size_t n) {
 }
 
 // Inverse block sort of every block record in in; out has room for inSize bytes.
-PackedError InverseBlockSort(const BYTE* in, size_t inSize, const ColumnCounts* tally, BYTE* out, size_t* produced) {
+PackedError InverseBlockSort(const BYTE* in, size_t inSize, const ColumnCounts* tally, BYTE* out,
+                             size_t* produced) {
   uint16_t* next = nullptr;
   uint16_t* back = nullptr;
   size_t pos = 0;

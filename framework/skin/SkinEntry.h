@@ -47,20 +47,20 @@ struct SkinEntry {
   char name[skin::kNameSize];
   LONG width;
   LONG height;
-  BYTE* data;          // null in the resource; the item's bytes once loaded
+  BYTE* data;  // null in the resource; the item's bytes once loaded
   DWORD dataOffset;
   DWORD storageType;
-  BYTE flag;           // 1 in the game's containers; not read
+  BYTE flag;  // 1 in the game's containers; not read
   BYTE readWithContainer;
   BYTE decodeAtLoad;
-  BYTE encoded;        // 1 while the data is still in its stored form
+  BYTE encoded;  // 1 while the data is still in its stored form
   DWORD dataSize;
-  DWORD colourKey;     // COLORREF, or 0xFFFFFFFF for none
-  DWORD percent;       // 100 in the game's containers; not read
+  DWORD colourKey;  // COLORREF, or 0xFFFFFFFF for none
+  DWORD percent;    // 100 in the game's containers; not read
   LONG x;
   LONG y;
-  DWORD extra;         // 0 to 31; not read otherwise
-  DWORD spare;         // not read
+  DWORD extra;  // 0 to 31; not read otherwise
+  DWORD spare;  // not read
 };
 
 // Reads the entry at bytes (kEntrySize of them). The name is cut at its first

@@ -11,9 +11,18 @@ namespace {
 
 // The image kit's format code of each storage type, -1 for none.
 constexpr int kKitFormat[skin::STORE_TYPE_COUNT] = {
-    IMAGEKIT_FORMAT_BMP, IMAGEKIT_FORMAT_BMP, IMAGEKIT_FORMAT_PNG, IMAGEKIT_FORMAT_JPEG,
-    -1, -1, IMAGEKIT_FORMAT_PNG, IMAGEKIT_FORMAT_JPEG,
-    -1, -1, IMAGEKIT_FORMAT_PNG, IMAGEKIT_FORMAT_JPEG,
+    IMAGEKIT_FORMAT_BMP,
+    IMAGEKIT_FORMAT_BMP,
+    IMAGEKIT_FORMAT_PNG,
+    IMAGEKIT_FORMAT_JPEG,
+    -1,
+    -1,
+    IMAGEKIT_FORMAT_PNG,
+    IMAGEKIT_FORMAT_JPEG,
+    -1,
+    -1,
+    IMAGEKIT_FORMAT_PNG,
+    IMAGEKIT_FORMAT_JPEG,
 };
 
 bool IsPacked(DWORD type) {

@@ -6,13 +6,13 @@
 
 enum SkinDecodeError {
   SKIN_DECODE_OK = 0,
-  SKIN_DECODE_NO_DATA = 1,        // the entry holds no data
-  SKIN_DECODE_TYPE = 2,           // a storage type that has no decoding (8) or is unknown
-  SKIN_DECODE_UNPACK = 3,         // the packed-data decoder failed
-  SKIN_DECODE_CRC = 4,            // unpacked, but the CRC-32 differs
-  SKIN_DECODE_SHORT = 5,          // fewer bytes than the item's rows need
-  SKIN_DECODE_PICTURE = 6,        // the image kit could not decode the picture
-  SKIN_DECODE_PICTURE_SIZE = 7,   // the picture's size differs from the entry's
+  SKIN_DECODE_NO_DATA = 1,       // the entry holds no data
+  SKIN_DECODE_TYPE = 2,          // a storage type that has no decoding (8) or is unknown
+  SKIN_DECODE_UNPACK = 3,        // the packed-data decoder failed
+  SKIN_DECODE_CRC = 4,           // unpacked, but the CRC-32 differs
+  SKIN_DECODE_SHORT = 5,         // fewer bytes than the item's rows need
+  SKIN_DECODE_PICTURE = 6,       // the image kit could not decode the picture
+  SKIN_DECODE_PICTURE_SIZE = 7,  // the picture's size differs from the entry's
   SKIN_DECODE_MEMORY = 8,
 };
 

@@ -33,7 +33,9 @@ class CButtonBar : public CWidget {
   int ClearButtons();
 
   size_t GetButtonCount() const { return m_buttons.size(); }
-  CPushButton* GetButton(size_t index) const { return index < m_buttons.size() ? m_buttons[index].button : nullptr; }
+  CPushButton* GetButton(size_t index) const {
+    return index < m_buttons.size() ? m_buttons[index].button : nullptr;
+  }
   UINT GetKeyCode(size_t index) const { return index < m_buttons.size() ? m_buttons[index].keyCode : 0; }
 
   int Draw(CDrawSurface* surface) override;

@@ -20,8 +20,8 @@ BOOL PostToMainWindow(UINT message, WPARAM wParam, LPARAM lParam) {
   return PostMessageW(g_pApplication->GetWindow(), message, wParam, lParam);
 }
 
-LRESULT DeliverToWidget(CWidget* widget, CScreen* screen, UINT message, WPARAM wParam, LPARAM lParam, uint16_t* code,
-                        uint32_t* consumed) {
+LRESULT DeliverToWidget(CWidget* widget, CScreen* screen, UINT message, WPARAM wParam, LPARAM lParam,
+                        uint16_t* code, uint32_t* consumed) {
   if (!widget) return 0;
   uint16_t localCode = 0;
   uint32_t localConsumed = 0;
@@ -31,13 +31,15 @@ LRESULT DeliverToWidget(CWidget* widget, CScreen* screen, UINT message, WPARAM w
   *consumedOut = 0;
   int id = widget->GetId();
   LRESULT result = widget->OnMessage(g_pApplication, screen, message, wParam, lParam, codeOut, consumedOut);
-  if (!code && localCode != 0) SendToScreen(screen, UIM_NOTIFY, NotifyParam(localCode, id), reinterpret_cast<LPARAM>(screen), nullptr);
+  if (!code && localCode != 0)
+    SendToScreen(screen, UIM_NOTIFY, NotifyParam(localCode, id), reinterpret_cast<LPARAM>(screen), nullptr);
   return result;
 }
 
 LRESULT NotifyScreen(CWidget* widget, CScreen* screen, uint16_t code, BOOL* handled) {
   if (code == 0 || !widget) return 0;
-  return SendToScreen(screen, UIM_NOTIFY, NotifyParam(code, widget->GetId()), reinterpret_cast<LPARAM>(screen), handled);
+  return SendToScreen(screen, UIM_NOTIFY, NotifyParam(code, widget->GetId()), reinterpret_cast<LPARAM>(screen),
+                      handled);
 }
 
 int FlushInput() {

@@ -14,8 +14,8 @@ LRESULT SendToScreen(CScreen* screen, UINT message, WPARAM wParam, LPARAM lParam
 BOOL PostToMainWindow(UINT message, WPARAM wParam, LPARAM lParam);
 // The widget's OnMessage with the global application. Without a code
 // pointer, a code that the widget sets goes to the screen as UIM_NOTIFY.
-LRESULT DeliverToWidget(CWidget* widget, CScreen* screen, UINT message, WPARAM wParam, LPARAM lParam, uint16_t* code,
-                        uint32_t* consumed);
+LRESULT DeliverToWidget(CWidget* widget, CScreen* screen, UINT message, WPARAM wParam, LPARAM lParam,
+                        uint16_t* code, uint32_t* consumed);
 // UIM_NOTIFY for a non-zero code; 0 and nothing sent for code 0.
 LRESULT NotifyScreen(CWidget* widget, CScreen* screen, uint16_t code, BOOL* handled);
 // Drops every queued key and then every queued mouse message of the main

@@ -301,8 +301,7 @@ LRESULT CEditBox::OnMessage(CApplication* app, CScreen* screen, UINT message, WP
       m_reveal = 0;
     }
     *consumed = 1;
-  } else if (IsStylusDown(message) || IsStylusUp(message) ||
-             (message == WM_MOUSEMOVE && (wParam & MK_LBUTTON))) {
+  } else if (IsStylusDown(message) || IsStylusUp(message) || (message == WM_MOUSEMOVE && (wParam & MK_LBUTTON))) {
     OnStylus(app, message, lParam, code, consumed);
   } else if (message == WM_MOUSEMOVE) {
     *consumed = 1;
@@ -318,7 +317,8 @@ LRESULT CEditBox::OnMessage(CApplication* app, CScreen* screen, UINT message, WP
 void CEditBox::DrawBackground(CDrawSurface* surface) {
   CRasterImage* image = m_disabled ? m_disabledImage : m_normalImage;
   if (image) {
-    surface->DrawImage(m_rect.left, m_rect.top, std::min<LONG>(image->GetLogicalWidth(), m_rect.right - m_rect.left),
+    surface->DrawImage(m_rect.left, m_rect.top,
+                       std::min<LONG>(image->GetLogicalWidth(), m_rect.right - m_rect.left),
                        std::min<LONG>(image->GetLogicalHeight(), m_rect.bottom - m_rect.top), image, 0, 0,
                        m_imageAlpha, m_imageKey, 1);
     return;
@@ -379,6 +379,6 @@ void CEditBox::DrawRevealedChar(CDrawSurface* surface) {
   if (!surface || !m_reveal || !m_caretOn || m_selStart <= m_firstVisible) return;
   const RECT area = TextArea();
   const LONG y = area.bottom - 2;
-  surface->DrawLine(area.left + Width(m_firstVisible, m_selStart - 1), y, area.left + Width(m_firstVisible, m_selStart),
-                    y, 1, m_textColour);
+  surface->DrawLine(area.left + Width(m_firstVisible, m_selStart - 1), y,
+                    area.left + Width(m_firstVisible, m_selStart), y, 1, m_textColour);
 }

@@ -37,8 +37,8 @@ class CEditBox : public CWidget {
   void SetTextColour(COLORREF colour);
   // Makes the box's font (a font it had is deleted first). 1.
   int CreateFont(LPCWSTR face, LONG height, LONG width, LONG weight, BYTE italic, BYTE underline, BYTE strikeOut,
-                 LONG escapement, LONG orientation, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
-                 BYTE pitchAndFamily);
+                 LONG escapement, LONG orientation, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                 BYTE quality, BYTE pitchAndFamily);
   HFONT GetFont() const { return m_font; }
   void SetMargins(int left, int right);
 

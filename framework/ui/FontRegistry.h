@@ -22,8 +22,8 @@ class CFontRegistry {
   // 1; 0 when the name is already present (the existing record stays) or
   // null. The font is made on the first GetFont.
   int AddFont(const char* name, LPCWSTR face, LONG height, LONG width, LONG weight, BYTE italic, BYTE underline,
-              BYTE strikeOut, LONG escapement, LONG orientation, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
-              BYTE quality, BYTE pitchAndFamily);
+              BYTE strikeOut, LONG escapement, LONG orientation, BYTE charSet, BYTE outPrecision,
+              BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily);
   // Null for an unknown name or when creation fails (the next call tries
   // again).
   HFONT GetFont(const char* name);

@@ -2,9 +2,9 @@
 
 #include "platform/strings.h"
 
-LOGFONTW MakeLogFont(LPCWSTR face, LONG height, LONG width, LONG weight, BYTE italic, BYTE underline, BYTE strikeOut,
-                     LONG escapement, LONG orientation, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
-                     BYTE quality, BYTE pitchAndFamily) {
+LOGFONTW MakeLogFont(LPCWSTR face, LONG height, LONG width, LONG weight, BYTE italic, BYTE underline,
+                     BYTE strikeOut, LONG escapement, LONG orientation, BYTE charSet, BYTE outPrecision,
+                     BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily) {
   LOGFONTW lf{};
   lf.lfHeight = height;
   lf.lfWidth = width;

@@ -4,6 +4,6 @@
 #include "platform/gdi.h"
 
 // The face name is cut to fit the record (a null face leaves it empty).
-LOGFONTW MakeLogFont(LPCWSTR face, LONG height, LONG width, LONG weight, BYTE italic, BYTE underline, BYTE strikeOut,
-                     LONG escapement, LONG orientation, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
-                     BYTE quality, BYTE pitchAndFamily);
+LOGFONTW MakeLogFont(LPCWSTR face, LONG height, LONG width, LONG weight, BYTE italic, BYTE underline,
+                     BYTE strikeOut, LONG escapement, LONG orientation, BYTE charSet, BYTE outPrecision,
+                     BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily);

@@ -61,7 +61,9 @@ RECT CMessageScreen::OnScreen(const RECT& relative) const {
   return r;
 }
 
-RECT CMessageScreen::Placed(const RECT& relative, bool added) const { return added ? OnScreen(relative) : relative; }
+RECT CMessageScreen::Placed(const RECT& relative, bool added) const {
+  return added ? OnScreen(relative) : relative;
+}
 
 void CMessageScreen::EnsureLabel(const RECT& relative) {
   if (m_label) return;
@@ -216,7 +218,8 @@ LRESULT CMessageScreen::OnMessage(CApplication* app, UINT message, WPARAM wParam
     case UIM_NOTIFY: {
       *handled = 1;
       int id = LOWORD(wParam);
-      if (HIWORD(wParam) == UIN_CLICKED && id >= kTimeOutId && id < kFirstButtonId + kMaxButtons) Answer(app, wParam);
+      if (HIWORD(wParam) == UIN_CLICKED && id >= kTimeOutId && id < kFirstButtonId + kMaxButtons)
+        Answer(app, wParam);
       break;
     }
     default:

@@ -49,8 +49,8 @@ class CMessageScreen : public CScreen {
   // less 10.
   void SetText(LPCWSTR text, UINT format, COLORREF colour);
   void CreateFont(LPCWSTR face, LONG height, LONG width, LONG weight, BYTE italic, BYTE underline, BYTE strikeOut,
-                  LONG escapement, LONG orientation, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
-                  BYTE pitchAndFamily);
+                  LONG escapement, LONG orientation, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                  BYTE quality, BYTE pitchAndFamily);
   // Where the text goes; call it before SetText to leave the default.
   void SetTextRect(int x, int y, int w, int h);
   // Buttons are made when first named, laid out at the bottom of the box

@@ -5,8 +5,8 @@
 #include "platform/window.h"
 
 // UI messages, all above WM_USER.
-constexpr UINT UIM_NOTIFY = 1025;           // WPARAM code << 16 | widget id; LPARAM the screen
-constexpr UINT UIM_SHOWN = 1026;            // LPARAM the previously current screen, or 0
+constexpr UINT UIM_NOTIFY = 1025;  // WPARAM code << 16 | widget id; LPARAM the screen
+constexpr UINT UIM_SHOWN = 1026;   // LPARAM the previously current screen, or 0
 constexpr UINT UIM_HIDDEN = 1027;
 constexpr UINT UIM_FOCUS_IN = 1030;         // widget: stylus moved onto it; screen: window gained focus
 constexpr UINT UIM_FOCUS_OUT = 1031;        // widget: stylus left it; screen: window lost focus / minimised

@@ -6,7 +6,8 @@
 #include "framework/ui/StylusInput.h"
 
 CPolygonToggleButton::CPolygonToggleButton() : m_pointCount(0) {}
-CPolygonToggleButton::CPolygonToggleButton(int x, int y, int w, int h) : CToggleButton(x, y, w, h), m_pointCount(0) {}
+CPolygonToggleButton::CPolygonToggleButton(int x, int y, int w, int h)
+    : CToggleButton(x, y, w, h), m_pointCount(0) {}
 CPolygonToggleButton::CPolygonToggleButton(const RECT& rect) : CToggleButton(rect), m_pointCount(0) {}
 CPolygonToggleButton::~CPolygonToggleButton() = default;
 

@@ -18,7 +18,12 @@ bool NonEmpty(const RECT& r) { return r.left < r.right && r.top < r.bottom; }
 }  // namespace
 
 CScreen::CScreen(UINT layers, int id, int x, int y, int w, int h)
-    : m_id(id), m_rect(FromExtent(x, y, w, h)), m_drawEnabled(1), m_active(0), m_layerCount(layers), m_layers(layers) {}
+    : m_id(id),
+      m_rect(FromExtent(x, y, w, h)),
+      m_drawEnabled(1),
+      m_active(0),
+      m_layerCount(layers),
+      m_layers(layers) {}
 
 CScreen::CScreen(UINT layers, int x, int y, int w, int h) : CScreen(layers, -1, x, y, w, h) {}
 

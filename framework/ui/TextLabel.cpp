@@ -17,7 +17,11 @@ CTextLabel::CTextLabel(int id, int x, int y, int w, int h) : CTextLabel(x, y, w,
 CTextLabel::CTextLabel(int x, int y, int w, int h) : CTextLabel(RectFromExtent(x, y, w, h)) {}
 
 CTextLabel::CTextLabel(const RECT& rect)
-    : m_backgroundImage(nullptr), m_textColour(0), m_format(DT_CENTER | DT_VCENTER), m_font(nullptr), m_textRect(rect) {
+    : m_backgroundImage(nullptr),
+      m_textColour(0),
+      m_format(DT_CENTER | DT_VCENTER),
+      m_font(nullptr),
+      m_textRect(rect) {
   CWidget::SetRect(&rect);
 }
 
@@ -60,6 +64,7 @@ int CTextLabel::Draw(CDrawSurface* surface) {
     surface->BlitAlpha(m_rect.left, m_rect.top, m_rect.left + m_backgroundImage->GetLogicalWidth() - 1,
                        m_rect.top + m_backgroundImage->GetLogicalHeight() - 1, m_backgroundImage, 0, 0, 100, 1);
   }
-  surface->DrawTextInRect(m_text.c_str(), m_textRect, m_format, m_font, m_textColour, 100, kWhite, kBackgroundAlpha);
+  surface->DrawTextInRect(m_text.c_str(), m_textRect, m_format, m_font, m_textColour, 100, kWhite,
+                          kBackgroundAlpha);
   return 1;
 }

@@ -32,8 +32,8 @@ class CTextLabel : public CWidget {
   const RECT* GetTextRect() const { return &m_textRect; }
   // Makes the label's font from these values (a font it had is deleted). 1.
   int CreateFont(LPCWSTR face, LONG height, LONG width, LONG weight, BYTE italic, BYTE underline, BYTE strikeOut,
-                 LONG escapement, LONG orientation, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
-                 BYTE pitchAndFamily);
+                 LONG escapement, LONG orientation, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                 BYTE quality, BYTE pitchAndFamily);
   int DeleteFont();
   HFONT GetFont() const { return m_font; }
   UINT GetFormat() const { return m_format; }

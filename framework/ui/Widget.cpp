@@ -4,7 +4,13 @@
 #include "framework/app/Application.h"
 
 CWidget::CWidget()
-    : m_id(-1), m_rect{-1, -1, -1, -1}, m_hitRect{-1, -1, -1, -1}, m_layer(-1), m_focusable(0), m_visible(1), m_disabled(0) {}
+    : m_id(-1),
+      m_rect{-1, -1, -1, -1},
+      m_hitRect{-1, -1, -1, -1},
+      m_layer(-1),
+      m_focusable(0),
+      m_visible(1),
+      m_disabled(0) {}
 
 CWidget::~CWidget() {
   if (g_pApplication && g_pApplication->GetCapturedWidget() == this) g_pApplication->ReleaseInput();

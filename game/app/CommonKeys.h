@@ -40,8 +40,8 @@ constexpr unsigned COMMON_DEACTIVATE = 1u << 7;
 // (without waiting) before they act.
 constexpr unsigned COMMON_KEYS_STOP_MUSIC = 1u << 8;
 // Handlers 1 to 6, the set of most screens.
-constexpr unsigned COMMON_STANDARD = COMMON_REPAINT | COMMON_TALK_KEY | COMMON_VOLUME_KEYS | COMMON_OTHER_KEY |
-                                     COMMON_FOCUS_IN | COMMON_FOCUS_OUT;
+constexpr unsigned COMMON_STANDARD =
+    COMMON_REPAINT | COMMON_TALK_KEY | COMMON_VOLUME_KEYS | COMMON_OTHER_KEY | COMMON_FOCUS_IN | COMMON_FOCUS_OUT;
 
 // Runs the handlers of `set` in order (the Talk key, then the volume keys,
 // then any other key for WM_KEYDOWN). True when one of them took the

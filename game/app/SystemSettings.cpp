@@ -57,8 +57,7 @@ int WriteClickSounds(DWORD screen, DWORD key) {
 }
 
 void SilenceClicks() {
-  if (!g_appState.bClicksSilenced)
-    ReadClickSounds(&g_appState.dwSavedScreenClick, &g_appState.dwSavedKeyClick);
+  if (!g_appState.bClicksSilenced) ReadClickSounds(&g_appState.dwSavedScreenClick, &g_appState.dwSavedKeyClick);
   WriteClickSounds(0, 0);
   AudioUpdateFromRegistry();
   g_appState.bClicksSilenced = true;

@@ -8,8 +8,8 @@ struct BoardRectOfType {
   RECT rect;
 };
 constexpr BoardRectOfType kBoardRects[] = {
-    {GAME_CLASSIC, {16, 50, 225, 259}},      {GAME_BOMBER, {16, 41, 224, 249}},
-    {GAME_JUMPER, {12, 12, 220, 220}},       {GAME_CHAMPIONSHIP, {16, 50, 225, 259}},
+    {GAME_CLASSIC, {16, 50, 225, 259}},    {GAME_BOMBER, {16, 41, 224, 249}},
+    {GAME_JUMPER, {12, 12, 220, 220}},     {GAME_CHAMPIONSHIP, {16, 50, 225, 259}},
     {GAME_TOURNAMENT, {16, 50, 225, 259}},
 };
 }  // namespace

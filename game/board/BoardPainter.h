@@ -32,27 +32,22 @@ class CBoardPainter {
 
   // Pieces: a ball centred in its cell (colour -1 black, -2 joker; the spare
   // value is not used), in a cell-sized box at a pixel, a position preview.
-  virtual void DrawBallAtCell(CDrawSurface* surface, int colour, int tag, int cell,
-                              bool selected) = 0;
-  virtual void DrawBallAt(CDrawSurface* surface, int colour, bool selected, int x, int y,
-                          bool inBar) = 0;
-  virtual void DrawBallPreview(CDrawSurface* surface, int colour, int tag, int cell,
-                               POINT offset) = 0;
+  virtual void DrawBallAtCell(CDrawSurface* surface, int colour, int tag, int cell, bool selected) = 0;
+  virtual void DrawBallAt(CDrawSurface* surface, int colour, bool selected, int x, int y, bool inBar) = 0;
+  virtual void DrawBallPreview(CDrawSurface* surface, int colour, int tag, int cell, POINT offset) = 0;
   virtual void DrawBlackBallAtCell(CDrawSurface* surface, int cell) = 0;
   virtual void DrawJumpingBallAtCell(CDrawSurface* surface, int cell, bool selected) = 0;
 
   // The empty board, a rectangle of it, and one cell of it.
   virtual void DrawBoardBackground(CDrawSurface* surface) = 0;
-  virtual void DrawBoardPatch(CDrawSurface* surface, int left, int top, int right,
-                              int bottom) = 0;
+  virtual void DrawBoardPatch(CDrawSurface* surface, int left, int top, int right, int bottom) = 0;
   virtual void EraseCell(CDrawSurface* surface, int cell) = 0;
 
   // Synchronous animations; each returns when it has finished.
   virtual void PlayJumpAnimation(CDrawSurface* surface, int cell, int n) = 0;
-  virtual void PlayExplosion(CDrawSurface* surface, CBall* const* pieces, int count, int radius,
-                             int rotation, int duration) = 0;
-  virtual void PlayVanish(CDrawSurface* surface, CBall* const* pieces, int count, int delay,
-                          int endAlpha) = 0;
+  virtual void PlayExplosion(CDrawSurface* surface, CBall* const* pieces, int count, int radius, int rotation,
+                             int duration) = 0;
+  virtual void PlayVanish(CDrawSurface* surface, CBall* const* pieces, int count, int delay, int endAlpha) = 0;
 };
 
 // The painter in use, not owned; null when none is installed.

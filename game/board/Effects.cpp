@@ -88,8 +88,7 @@ void PlayJumpAnimation(CDrawSurface* surface, int cell, int n) {
   }
 }
 
-void PlayExplosion(CDrawSurface* surface, CBall* const* pieces, int count, int radius, int rotation,
-                   int duration) {
+void PlayExplosion(CDrawSurface* surface, CBall* const* pieces, int count, int radius, int rotation, int duration) {
   const CBoardGeometry* geometry = GetPaintGeometry();
   CRasterImage* screen = surface ? surface->GetScreenImage() : nullptr;
   if (!screen || !geometry || !pieces || count <= 0 || !pieces[0]) return;

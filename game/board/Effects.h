@@ -22,8 +22,7 @@ void PlayJumpAnimation(CDrawSurface* surface, int cell, int n);
 // The removed pieces sprayed over the screen image: one frame per 200
 // units of time up to the duration, squeezed and scattered further each
 // frame, within radius of each cell's centre.
-void PlayExplosion(CDrawSurface* surface, CBall* const* pieces, int count, int radius, int rotation,
-                   int duration);
+void PlayExplosion(CDrawSurface* surface, CBall* const* pieces, int count, int radius, int rotation, int duration);
 // The removed balls faded out from alpha 90 in steps of 4 while the alpha
 // stays above the end alpha.
 void PlayVanish(CDrawSurface* surface, CBall* const* pieces, int count, int delay, int endAlpha);

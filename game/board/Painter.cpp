@@ -18,9 +18,7 @@ constexpr const char* kBombItemPatterns[] = {"bomb%d", "bombDisabled%d", "bombHi
 constexpr const char* kJumpFrameItems[] = {"ballJumpingPreview0", "ballJumpingSelected0", "ballJumping0"};
 
 // Everything a drawing call needs, or null when any of it is missing.
-CBoardGeometry* Geometry(CDrawSurface* surface) {
-  return surface && GetSkinInUse() ? GetPaintGeometry() : nullptr;
-}
+CBoardGeometry* Geometry(CDrawSurface* surface) { return surface && GetSkinInUse() ? GetPaintGeometry() : nullptr; }
 
 void BlitItemAt(CDrawSurface* surface, CSkinItem& item, LONG x, LONG y) {
   if (!item.Found()) return;

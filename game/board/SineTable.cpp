@@ -1,5 +1,8 @@
 #include "game/board/Trig.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 // A quarter wave: SINE_TABLE[i] = 65536 sin(i pi / 2000), rounded.
 const int32_t SINE_TABLE[SINE_TABLE_SIZE] = {
     0, 103, 206, 309, 412, 515, 618, 721, 824, 926,
@@ -104,3 +107,4 @@ const int32_t SINE_TABLE[SINE_TABLE_SIZE] = {
     65528, 65529, 65531, 65532, 65533, 65534, 65535, 65535, 65536, 65536,
     65536,
 };
+// clang-format on

@@ -56,7 +56,9 @@ void CSkinBoardPainter::DrawBallPreview(CDrawSurface* surface, int colour, int t
   ::DrawBallPreview(surface, colour, tag, cell, offset);
 }
 
-void CSkinBoardPainter::DrawBlackBallAtCell(CDrawSurface* surface, int cell) { ::DrawBlackBallAtCell(surface, cell); }
+void CSkinBoardPainter::DrawBlackBallAtCell(CDrawSurface* surface, int cell) {
+  ::DrawBlackBallAtCell(surface, cell);
+}
 
 void CSkinBoardPainter::DrawJumpingBallAtCell(CDrawSurface* surface, int cell, bool selected) {
   ::DrawJumpingBallAtCell(surface, cell, selected);

@@ -12,12 +12,7 @@ constexpr SBombKind kKinds[BOMB_KINDS] = {
     // Dynamite upright: right, left, below-right, above-right, below-left, above-left.
     {60, EFFECT_DYNAMITE, EFFECT_DYNAMITE_QUIET, 6, {0, 0, 1, -1, 1, -1}, {1, -1, 1, 1, -1, -1}},
     // Fatman: right, left, below-right, above-right, below-left, above-left, below, above.
-    {80,
-     EFFECT_FATMAN,
-     EFFECT_FATMAN_QUIET,
-     8,
-     {0, 0, 1, -1, 1, -1, 1, -1},
-     {1, -1, 1, 1, -1, -1, 0, 0}},
+    {80, EFFECT_FATMAN, EFFECT_FATMAN_QUIET, 8, {0, 0, 1, -1, 1, -1, 1, -1}, {1, -1, 1, 1, -1, -1, 0, 0}},
 };
 }  // namespace
 
@@ -31,9 +26,7 @@ int ClusterBonus(int pattern) {
   return kind ? kind->bonus : 0;
 }
 
-int DynamiteKindFor(int indicatorState) {
-  return indicatorState == 1 ? BOMB_DYNAMITE_2 : BOMB_DYNAMITE_1;
-}
+int DynamiteKindFor(int indicatorState) { return indicatorState == 1 ? BOMB_DYNAMITE_2 : BOMB_DYNAMITE_1; }
 
 int BombTargets(int kind, int cell, int out[]) {
   const SBombKind* bomb = GetBombKind(kind);

@@ -18,8 +18,7 @@ constexpr int EXPLOSION_ROTATION = 1;
 constexpr int EXPLOSION_DURATION = 2000;
 }  // namespace
 
-int FindAndWinCluster(CGameModel* model, CBombStock* stock, int pattern, int cell, CBall** list,
-                      int* count) {
+int FindAndWinCluster(CGameModel* model, CBombStock* stock, int pattern, int cell, CBall** list, int* count) {
   if (!model || !list || !count) return -1;
   CBall* found[CLUSTER_MAX_CELLS];
   if (FindClusterAnchor(model->GetBoard(), pattern, cell, found) < 0) return -1;

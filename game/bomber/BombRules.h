@@ -13,8 +13,7 @@ class CMoveRecord;
 // stock holds fewer than six bombs, wins the pattern's bomb and bonus.
 // Returns the pattern, or -1 when no anchor matches. The list must have
 // room for CLUSTER_MAX_CELLS more entries behind count.
-int FindAndWinCluster(CGameModel* model, CBombStock* stock, int pattern, int cell, CBall** list,
-                      int* count);
+int FindAndWinCluster(CGameModel* model, CBombStock* stock, int pattern, int cell, CBall** list, int* count);
 
 // The explosion of a bomb of the kind dropped on the cell: false, with
 // nothing changed, when the cell is off the board or holds a piece. Clears

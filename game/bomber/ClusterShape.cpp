@@ -15,8 +15,7 @@ constexpr int SEARCH_REACH = 2;
 int Min(int a, int b) { return a < b ? a : b; }
 int Max(int a, int b) { return a > b ? a : b; }
 
-bool ShapeAt(const CBoard* board, const SClusterShape& shape, int anchor, const CBall* landed,
-             CBall* out[]) {
+bool ShapeAt(const CBoard* board, const SClusterShape& shape, int anchor, const CBall* landed, CBall* out[]) {
   const int row = anchor / BOARD_COLUMNS;
   const int column = anchor % BOARD_COLUMNS;
   if (column < shape.minColumn || column > shape.maxColumn || row > shape.maxRow) return false;
@@ -42,8 +41,7 @@ int FindClusterAnchor(const CBoard* board, int pattern, int cell, CBall* out[]) 
   const int row = cell / BOARD_COLUMNS;
   const int column = cell % BOARD_COLUMNS;
   for (int r = Max(row - SEARCH_REACH, 0); r <= Min(row + SEARCH_REACH, BOARD_ROWS - 1); ++r)
-    for (int c = Max(column - SEARCH_REACH, 0); c <= Min(column + SEARCH_REACH, BOARD_COLUMNS - 1);
-         ++c) {
+    for (int c = Max(column - SEARCH_REACH, 0); c <= Min(column + SEARCH_REACH, BOARD_COLUMNS - 1); ++c) {
       const int anchor = r * BOARD_COLUMNS + c;
       if (ShapeAt(board, *shape, anchor, landed, out)) return anchor;
     }

@@ -7,6 +7,9 @@
 #include "game/sound/SoundEffects.h"
 #include "platform/random.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace {
 constexpr int U = ROW_UNCHANGED;
 constexpr int C = EFFECT_MORE_COLOURS;
@@ -67,3 +70,4 @@ const SScoreRow* ApplyScoreRow(CGameModel* model, CGameKit* kit, CBallQueue* que
   if (row->period != ROW_UNCHANGED && period) *period = row->period;
   return row;
 }
+// clang-format on

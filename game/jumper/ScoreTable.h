@@ -19,8 +19,8 @@ struct SScoreRow {
   int below;
   int period;
   int level;
-  int effect;   // 0 for none
-  int growFrom; // bar size that grows by one ball, 0 for none; also purges
+  int effect;    // 0 for none
+  int growFrom;  // bar size that grows by one ball, 0 for none; also purges
 };
 
 const SScoreRow& GetScoreRow(int index);

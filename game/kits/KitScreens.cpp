@@ -22,6 +22,4 @@ CGameScreen* CChampionshipKit::CreateScreen() {
   return WithLevel(new (std::nothrow) CClassicScreen(nLevel), nLevel);
 }
 
-CGameScreen* CTournamentKit::CreateScreen() {
-  return WithLevel(new (std::nothrow) CClassicScreen(nLevel), nLevel);
-}
+CGameScreen* CTournamentKit::CreateScreen() { return WithLevel(new (std::nothrow) CClassicScreen(nLevel), nLevel); }

@@ -10,9 +10,7 @@ CBall::~CBall() = default;
 
 bool CBall::MatchesColour(int colour) const { return nColour == colour; }
 
-bool CBall::SameColourAs(const CBall* other) const {
-  return other != nullptr && nColour == other->GetColour();
-}
+bool CBall::SameColourAs(const CBall* other) const { return other != nullptr && nColour == other->GetColour(); }
 
 void CBall::SetColour(int colour) { nColour = colour; }
 int CBall::GetColour() const { return nColour; }
@@ -26,8 +24,7 @@ bool CBall::CanMove() const { return true; }
 bool CBall::IsJumping() const { return false; }
 
 void CBall::Draw(CDrawSurface* surface) {
-  if (CBoardPainter* painter = GetBoardPainter())
-    painter->DrawBallAtCell(surface, nColour, nTag, nCell, bSelected);
+  if (CBoardPainter* painter = GetBoardPainter()) painter->DrawBallAtCell(surface, nColour, nTag, nCell, bSelected);
 }
 
 void CBall::Erase(CDrawSurface* surface) {
@@ -50,6 +47,5 @@ bool CJumpingBall::SameColourAs(const CBall*) const { return true; }
 bool CJumpingBall::IsJumping() const { return true; }
 
 void CJumpingBall::Draw(CDrawSurface* surface) {
-  if (CBoardPainter* painter = GetBoardPainter())
-    painter->DrawJumpingBallAtCell(surface, nCell, bSelected);
+  if (CBoardPainter* painter = GetBoardPainter()) painter->DrawJumpingBallAtCell(surface, nCell, bSelected);
 }

@@ -21,9 +21,7 @@ void CBallQueue::SetBallCount(int count) {
   nBallCount = count;
 }
 
-CQueuedBall* CBallQueue::GetQueuedBall(int i) const {
-  return i >= 0 && i < nBallCount ? apQueued[i] : nullptr;
-}
+CQueuedBall* CBallQueue::GetQueuedBall(int i) const { return i >= 0 && i < nBallCount ? apQueued[i] : nullptr; }
 
 bool CBallQueue::SetQueuedBall(CQueuedBall* queued, int i) {
   if (i < 0 || i >= nBallCount) return false;

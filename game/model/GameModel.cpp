@@ -103,8 +103,7 @@ void CGameModel::DrawBoard(CDrawSurface* surface) {
       CQueuedBall* queued = queue->GetQueuedBall(i);
       if (!queued || !queued->GetPiece()) continue;
       const int cell = queued->GetCell();
-      if (pBoard->IsOnBoard(cell) && !GetPiece(cell) && balls < BOARD_CELLS - i)
-        queued->DrawPreview(surface);
+      if (pBoard->IsOnBoard(cell) && !GetPiece(cell) && balls < BOARD_CELLS - i) queued->DrawPreview(surface);
     }
   }
   if (painter) painter->EndDraw(surface);
@@ -125,8 +124,7 @@ void CGameModel::AddScore(int count) {
         pScreen->SaveBestScores(nGameType);
       }
     }
-  } else if (static_cast<unsigned>(pScore->GetChampionshipBest(level)) <
-             static_cast<unsigned>(score)) {
+  } else if (static_cast<unsigned>(pScore->GetChampionshipBest(level)) < static_cast<unsigned>(score)) {
     PlayIfSoundOn(EFFECT_RECORD);
     pScore->SetChampionshipBest(level, score);
     if (pScreen) pScreen->SetLabelNumber(WIDGET_BEST, score);
@@ -148,8 +146,7 @@ void CGameModel::PurgeColour(int colour) {
   CBallQueue* queue = Queue();
   for (int i = 0; queue && i < queue->GetBallCount(); ++i) {
     CQueuedBall* queued = queue->GetQueuedBall(i);
-    if (queued && queued->GetPiece() && queued->GetColour() == colour)
-      queued->SetColour(rand() % colour);
+    if (queued && queued->GetPiece() && queued->GetColour() == colour) queued->SetColour(rand() % colour);
   }
 }
 
@@ -178,9 +175,7 @@ void CGameModel::SetScore(int score) { pScore->SetScore(score); }
 int CGameModel::GetScore() const { return pScore->GetScore(); }
 void CGameModel::SetBestScore(int level, int value) { pScore->SetBest(level, value); }
 int CGameModel::GetBestScore(int level) const { return pScore->GetBest(level); }
-void CGameModel::SetChampionshipBest(int level, int value) {
-  pScore->SetChampionshipBest(level, value);
-}
+void CGameModel::SetChampionshipBest(int level, int value) { pScore->SetChampionshipBest(level, value); }
 int CGameModel::GetChampionshipBest(int level) const { return pScore->GetChampionshipBest(level); }
 int CGameModel::GetTournamentBest() const { return pScore->GetTournamentBest(); }
 

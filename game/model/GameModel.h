@@ -107,8 +107,7 @@ class CGameModel {
   // The slide of a ball's image along a path, cell by cell, with the step
   // effect on every pixel (0 for none). The clip is reset after each cell,
   // or after each pixel when asked. The board does not change.
-  void PlaySlide(const int path[], int length, int colour, int stepEffect,
-                 bool resetClipPerPixel = false);
+  void PlaySlide(const int path[], int length, int colour, int stepEffect, bool resetClipPerPixel = false);
 
   // Takes back the last move: the ball goes back along a free path, the
   // balls placed after it leave the board and the queue is as it was. The

@@ -78,8 +78,7 @@ bool CGameModel::MoveBall(CMoveRecord* move) {
   return true;
 }
 
-void CGameModel::PlaySlide(const int path[], int length, int colour, int stepEffect,
-                           bool resetClipPerPixel) {
+void CGameModel::PlaySlide(const int path[], int length, int colour, int stepEffect, bool resetClipPerPixel) {
   CBoardPainter* painter = GetBoardPainter();
   if (!painter || !path) return;
   CDrawSurface* surface = painter->GetSurface();

@@ -45,8 +45,7 @@ bool IsNeighbour(int a, int b) {
 bool CGameModel::FindPath(const CMoveRecord* move, int path[], int* length) const {
   if (!move) return false;
   const CBall* piece = GetPiece(move->GetSelected());
-  return SearchPath(move->GetSelected(), move->GetTarget(), piece && piece->IsJumping(), path,
-                    length);
+  return SearchPath(move->GetSelected(), move->GetTarget(), piece && piece->IsJumping(), path, length);
 }
 
 bool CGameModel::FindPathBetween(int from, int to, int path[], int* length) const {
@@ -55,16 +54,12 @@ bool CGameModel::FindPathBetween(int from, int to, int path[], int* length) cons
   return SearchPath(from, to, (a && a->IsJumping()) || (b && b->IsJumping()), path, length);
 }
 
-bool CGameModel::SearchPath(int start, int target, bool allFree, int path[],
-                            int* length) const {
+bool CGameModel::SearchPath(int start, int target, bool allFree, int path[], int* length) const {
   if (length) *length = 0;
-  if (!path || !length || !pBoard->IsOnBoard(start) || !pBoard->IsOnBoard(target) ||
-      start == target)
-    return false;
+  if (!path || !length || !pBoard->IsOnBoard(start) || !pBoard->IsOnBoard(target) || start == target) return false;
 
   int grid[BOARD_CELLS];
-  for (int i = 0; i < BOARD_CELLS; ++i)
-    grid[i] = !allFree && pBoard->GetPiece(i) ? OCCUPIED : UNSEEN;
+  for (int i = 0; i < BOARD_CELLS; ++i) grid[i] = !allFree && pBoard->GetPiece(i) ? OCCUPIED : UNSEEN;
   // The search asks of every cell it takes whether it touches the start.
   bool nextToStart[BOARD_CELLS] = {};
   for (int k = 0; k < kNeighbours.count[start]; ++k) nextToStart[kNeighbours.cells[start][k]] = true;

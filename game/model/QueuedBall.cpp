@@ -15,8 +15,7 @@ CQueuedBall::~CQueuedBall() { delete pPiece; }
 void CQueuedBall::DrawPreview(CDrawSurface* surface) {
   CBoardPainter* painter = GetBoardPainter();
   if (painter && pPiece)
-    painter->DrawBallPreview(surface, pPiece->GetColour(), pPiece->GetTag(), pPiece->GetCell(),
-                             GetOffset());
+    painter->DrawBallPreview(surface, pPiece->GetColour(), pPiece->GetTag(), pPiece->GetCell(), GetOffset());
 }
 
 void CQueuedBall::ErasePreview(CDrawSurface* surface) {

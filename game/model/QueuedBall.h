@@ -34,7 +34,7 @@ class CQueuedBall {
   void SetColour(int colour);
   int GetColour() const;  // COLOUR_BLACK when the piece has been placed
   void SetCell(int cell);
-  int GetCell() const;    // -1 when the piece has been placed
+  int GetCell() const;  // -1 when the piece has been placed
   void SetOffset(POINT offset);
   POINT GetOffset() const;
 

@@ -23,8 +23,7 @@ void MergeRun(CBall* list[], int runStart, int* count) {
 }
 
 // The first run of five or more of the colour along the line stays.
-void ScanLine(const CBoard& board, const int* line, int n, int colour, CBall* list[],
-              int* count) {
+void ScanLine(const CBoard& board, const int* line, int n, int colour, CBall* list[], int* count) {
   int runStart = *count;
   for (int k = 0; k < n; ++k) {
     CBall* piece = board.GetPiece(line[k]);
@@ -72,7 +71,6 @@ int LineThrough(int cell, int direction, int out[BOARD_ROWS]) {
     out[n++] = row * BOARD_COLUMNS + column;
   return n;
 }
-
 
 void CGameModel::CollectRuns(int cell, CBall* list[], int* count) const {
   if (!count) return;

@@ -102,7 +102,8 @@ CClassicScreen::CClassicScreen(int level) {
   AddNextBar(2);
   AddButtons(type);
   SSkinPicture badge = LookUpPicture(skin, GameTypePicture(type));
-  if (auto* widget = new (std::nothrow) CImageWidget(WIDGET_GAME_TYPE, badge.x, badge.y, badge.w, badge.h, badge.image))
+  if (auto* widget =
+          new (std::nothrow) CImageWidget(WIDGET_GAME_TYPE, badge.x, badge.y, badge.w, badge.h, badge.image))
     AddWidget(1, widget);
 
   AddScreenFont(u"ARIALN.TTF");
@@ -135,10 +136,11 @@ void CClassicScreen::AddScoreLabels(int gameType) {
     else
       best = model->GetBestScore(nLevel);
   }
-  if (CTextLabel* score = MakeNumberLabel(WIDGET_SCORE, SCORE_RECT, SCORE_FONT, SCORE_FONT_HEIGHT, SCORE_FONT_WEIGHT,
-                                          model ? model->GetScore() : 0))
+  if (CTextLabel* score = MakeNumberLabel(WIDGET_SCORE, SCORE_RECT, SCORE_FONT, SCORE_FONT_HEIGHT,
+                                          SCORE_FONT_WEIGHT, model ? model->GetScore() : 0))
     AddWidget(3, score);
-  if (CTextLabel* label = MakeNumberLabel(WIDGET_BEST, BEST_RECT, SCORE_FONT, SCORE_FONT_HEIGHT, SCORE_FONT_WEIGHT, best))
+  if (CTextLabel* label =
+          MakeNumberLabel(WIDGET_BEST, BEST_RECT, SCORE_FONT, SCORE_FONT_HEIGHT, SCORE_FONT_WEIGHT, best))
     AddWidget(3, label);
 }
 

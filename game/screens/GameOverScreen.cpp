@@ -67,7 +67,8 @@ constexpr unsigned kCommonSet =
 CGameOverScreen::CGameOverScreen(BYTE online)
     : CScreen(4, SCREEN_GAME_OVER, 0, 0, 240, 320), bOnline(online), pClient(new CTournamentClient(4, 0)) {
   CSkin* skin = g_appState.menuSkin.Get();
-  AddWidget(0, new CImageWidget(WIDGET_GAME_OVER_BG, 0, 0, 240, 320, skin ? skin->GetImage("gameOverBG") : nullptr));
+  AddWidget(0,
+            new CImageWidget(WIDGET_GAME_OVER_BG, 0, 0, 240, 320, skin ? skin->GetImage("gameOverBG") : nullptr));
   if (!bOnline) {
     AddImage(skin, 1, WIDGET_GAME_OVER_NEW_GAME, "gameOverNewGame");
     AddButton(skin, WIDGET_GAME_OVER_YES, "gameOverYes", "gameOverYesPushed", nullptr);
@@ -134,8 +135,8 @@ LRESULT CGameOverScreen::OnMessage(CApplication* app, UINT message, WPARAM wPara
       if (bOnline && !swallowed) NextUploadStep();
       return 0;
     case NET_ERROR:
-      if (bOnline && CNetStatus(app ? app->GetWindow() : nullptr, static_cast<int32_t>(wParam)).nSeverity ==
-                         STATUS_FATAL) {
+      if (bOnline &&
+          CNetStatus(app ? app->GetWindow() : nullptr, static_cast<int32_t>(wParam)).nSeverity == STATUS_FATAL) {
         SetStatus(kNoConnection);
       }
       return 0;
@@ -230,7 +231,8 @@ void CGameOverScreen::NextUploadStep() {
       // The list screen made next shows this list.
       g_appState.sDownloadedList = pClient->bsListText ? pClient->bsListText : u"";
       g_appState.nDownloadedLevel = level;
-      CScreen* list = tournament ? g_appState.tournamentStandings.NewScreen() : g_appState.championshipLists.NewScreen();
+      CScreen* list =
+          tournament ? g_appState.tournamentStandings.NewScreen() : g_appState.championshipLists.NewScreen();
       if (list) list->Activate();
       break;
     }

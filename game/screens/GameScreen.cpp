@@ -90,8 +90,7 @@ CGameScreen::CGameScreen()
 
 CGameScreen::~CGameScreen() {
   // The model must not report to a screen that is gone.
-  if (CGameModel* model = GetGameModel(); model && model->GetGameScreen() == &view)
-    model->SetGameScreen(nullptr);
+  if (CGameModel* model = GetGameModel(); model && model->GetGameScreen() == &view) model->SetGameScreen(nullptr);
   delete pMove;
   if (bFontAdded) RemoveFontResourceW(szFontPath);
 }

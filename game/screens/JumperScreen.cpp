@@ -118,7 +118,8 @@ void CJumperScreen::AddLabels() {
   CGameModel* model = GetGameModel();
   if (CTextLabel* label = MakeLabel(WIDGET_SCORE, SCORE_RECT, 13, 600, PURE_RED, model ? model->GetScore() : 0))
     AddWidget(4, label);
-  if (CTextLabel* label = MakeLabel(WIDGET_BEST, BEST_RECT, 13, 600, PURE_RED, model ? model->GetBestScore(nLevel) : 0))
+  if (CTextLabel* label =
+          MakeLabel(WIDGET_BEST, BEST_RECT, 13, 600, PURE_RED, model ? model->GetBestScore(nLevel) : 0))
     AddWidget(4, label);
 }
 

@@ -24,7 +24,10 @@ HMODULE Instance() { return g_pApplication ? g_pApplication->GetInstance() : nul
 }  // namespace
 
 CSplashScreen::CSplashScreen(BYTE exitMode)
-    : CScreen(2, SCREEN_SPLASH, 0, 0, 240, 320), pSplashSkin(new (std::nothrow) CSkin()), bExitMode(exitMode), nProgress(0) {
+    : CScreen(2, SCREEN_SPLASH, 0, 0, 240, 320),
+      pSplashSkin(new (std::nothrow) CSkin()),
+      bExitMode(exitMode),
+      nProgress(0) {
   if (pSplashSkin) pSplashSkin->LoadFromResource(Instance(), SKIN_SPLASH);
   CRasterImage* picture = pSplashSkin ? pSplashSkin->GetImage(kPicture) : nullptr;
   AddWidget(0, new CImageWidget(WIDGET_SPLASH_PICTURE, 0, 0, 240, 320, picture));
@@ -74,7 +77,8 @@ void CSplashScreen::DrawProgress(CDrawSurface* surface) {
 }
 
 LRESULT CSplashScreen::OnMessage(CApplication* app, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) {
-  if (HandleCommonMessage(this, app, message, wParam, lParam, handled, COMMON_REPAINT | COMMON_VOLUME_KEYS)) return 0;
+  if (HandleCommonMessage(this, app, message, wParam, lParam, handled, COMMON_REPAINT | COMMON_VOLUME_KEYS))
+    return 0;
   if (message == WM_TIMER || message == WM_LBUTTONUP) Finish(app);
   return 0;
 }

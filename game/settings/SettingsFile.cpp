@@ -52,14 +52,14 @@ bool IsLevel(int level) { return level >= 0 && level < LEVEL_COUNT; }
 int EntryAt(int index) { return kEntryRecords + index * kEntryRecordSize; }
 
 void GetTime(const BYTE* image, int at, SYSTEMTIME* t) {
-  WORD* fields[8] = {&t->wYear, &t->wMonth, &t->wDayOfWeek, &t->wDay,
-                     &t->wHour, &t->wMinute, &t->wSecond, &t->wMilliseconds};
+  WORD* fields[8] = {&t->wYear, &t->wMonth,  &t->wDayOfWeek, &t->wDay,
+                     &t->wHour, &t->wMinute, &t->wSecond,    &t->wMilliseconds};
   for (int i = 0; i < 8; ++i) *fields[i] = Get16(image, at + 2 * i);
 }
 
 void PutTime(BYTE* image, int at, const SYSTEMTIME* t) {
-  const WORD fields[8] = {t->wYear, t->wMonth, t->wDayOfWeek, t->wDay,
-                          t->wHour, t->wMinute, t->wSecond, t->wMilliseconds};
+  const WORD fields[8] = {t->wYear, t->wMonth,  t->wDayOfWeek, t->wDay,
+                          t->wHour, t->wMinute, t->wSecond,    t->wMilliseconds};
   for (int i = 0; i < 8; ++i) Put16(image, at + 2 * i, fields[i]);
 }
 
@@ -284,7 +284,8 @@ int CSettingsFile::SaveBestScores(int type) {
   if (CGameModel* model = GetGameModel()) {
     for (int level = 0; level < LEVEL_COUNT; ++level) {
       if (IsModeType(type)) Put32(abImage, kModeBlocks[type].best + 4 * level, model->GetBestScore(level));
-      if (type == kTypeChampionship) Put32(abImage, kChampionshipBest + 4 * level, model->GetChampionshipBest(level));
+      if (type == kTypeChampionship)
+        Put32(abImage, kChampionshipBest + 4 * level, model->GetChampionshipBest(level));
     }
   }
   return Write();

@@ -12,9 +12,9 @@ struct ModeBlock {
   int showColours;
   int showCells;
   int level;
-  int best;        // 3 x int32
+  int best;  // 3 x int32
   int gamesPlayed;
-  int last;        // 3 x int32
+  int last;  // 3 x int32
 };
 
 // Indexed by game type: 0 Classic, 1 Bomber, 2 Jumper.

@@ -34,9 +34,10 @@ void CSettingsProblems::ReadFailed(const std::u16string& path, DWORD error) {
 }
 
 void CSettingsProblems::SaveFailed(const std::u16string& path, DWORD error) {
-  Report(FormatW(u"cannot save the settings file %s: %s. The file on disk is unchanged; this change lasts only "
-                 u"until the game ends.",
-                 Shown(path).c_str(), Reason(path, error).c_str()));
+  Report(
+      FormatW(u"cannot save the settings file %s: %s. The file on disk is unchanged; this change lasts only "
+              u"until the game ends.",
+              Shown(path).c_str(), Reason(path, error).c_str()));
 }
 
 void CSettingsProblems::Report(const std::u16string& text) {

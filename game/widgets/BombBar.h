@@ -55,8 +55,8 @@ class CBombBar : public CBoardWidget {
   int Draw(CDrawSurface* surface) override;
   // The three counts, right-aligned at the bottom of each stack.
   void DrawBombCounts(CDrawSurface* surface);
-  LRESULT OnMessage(CApplication* app, CScreen* screen, UINT message, WPARAM wParam, LPARAM lParam,
-                    uint16_t* code, uint32_t* consumed) override;
+  LRESULT OnMessage(CApplication* app, CScreen* screen, UINT message, WPARAM wParam, LPARAM lParam, uint16_t* code,
+                    uint32_t* consumed) override;
 
  private:
   // The stacks' pictures in one state each: highlighted under the point

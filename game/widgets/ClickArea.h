@@ -15,8 +15,8 @@ class CClickArea : public CBoardWidget {
   void SetCellIndex(int cell) { nCellIndex = cell; }
   int GetCellIndex() const { return nCellIndex; }
 
-  LRESULT OnMessage(CApplication* app, CScreen* screen, UINT message, WPARAM wParam, LPARAM lParam,
-                    uint16_t* code, uint32_t* consumed) override;
+  LRESULT OnMessage(CApplication* app, CScreen* screen, UINT message, WPARAM wParam, LPARAM lParam, uint16_t* code,
+                    uint32_t* consumed) override;
 
  private:
   int nCellIndex;

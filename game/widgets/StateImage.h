@@ -23,8 +23,8 @@ class CStateImage : public CBoardWidget {
 
   // 0 when hidden; else the current state's picture, when it has one. 1.
   int Draw(CDrawSurface* surface) override;
-  LRESULT OnMessage(CApplication* app, CScreen* screen, UINT message, WPARAM wParam, LPARAM lParam,
-                    uint16_t* code, uint32_t* consumed) override;
+  LRESULT OnMessage(CApplication* app, CScreen* screen, UINT message, WPARAM wParam, LPARAM lParam, uint16_t* code,
+                    uint32_t* consumed) override;
 
  private:
   int nState;

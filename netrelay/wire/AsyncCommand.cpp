@@ -66,7 +66,8 @@ void CAsyncCommand::Send(LONG* err, const std::string& command, const std::strin
     bool sent = false;
     if (w == WaitResult::kReady) {
       ++sends;
-      sent = CConnection::SendAll(sockets[kCommandSocket], request.data(), request.size(), host_.fields.running) != 0;
+      sent =
+          CConnection::SendAll(sockets[kCommandSocket], request.data(), request.size(), host_.fields.running) != 0;
       host_.AddTraffic(static_cast<int32_t>(request.size()));
     }
     if (!sent) {
@@ -108,7 +109,8 @@ CAsyncCommand::WaitEnd CAsyncCommand::AwaitDownload(size_t asked) {
       PostFailed();
       return WaitEnd::kDone;
     }
-    WaitResult w = WaitSocket(sockets[kCommandSocket], false, left < Timings().selectMs ? left : Timings().selectMs);
+    WaitResult w =
+        WaitSocket(sockets[kCommandSocket], false, left < Timings().selectMs ? left : Timings().selectMs);
     if (!host_.Running() || w == WaitResult::kFailed) {
       PostFailed();
       return WaitEnd::kAborted;

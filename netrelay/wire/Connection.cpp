@@ -142,8 +142,8 @@ int CConnection::OpenSendSocket(int n) {
 
 // Diagnostics only: the options are read as the device's trace did.
 void CConnection::ReportSocketOptions(SOCKET s) {
-  static const int kOptions[] = {SO_DEBUG, SO_ACCEPTCONN, SO_REUSEADDR, SO_KEEPALIVE, SO_DONTROUTE,
-                                 SO_BROADCAST, SO_SNDBUF, SO_RCVBUF, SO_TYPE};
+  static const int kOptions[] = {SO_DEBUG,     SO_ACCEPTCONN, SO_REUSEADDR, SO_KEEPALIVE, SO_DONTROUTE,
+                                 SO_BROADCAST, SO_SNDBUF,     SO_RCVBUF,    SO_TYPE};
   for (int option : kOptions) {
     int value = 0, length = sizeof value;
     getsockopt(s, SOL_SOCKET, option, reinterpret_cast<char*>(&value), &length);
@@ -271,7 +271,8 @@ int CConnection::SendAndAwaitReply(SOCKET s, const char* data, size_t length, co
   if (!SendAll(s, data, length, running)) return -1;
   LONG waited = 0;
   for (;;) {
-    const int step = budgetMs > 0 && budgetMs - waited < Timings().selectMs ? budgetMs - waited : Timings().selectMs;
+    const int step =
+        budgetMs > 0 && budgetMs - waited < Timings().selectMs ? budgetMs - waited : Timings().selectMs;
     WaitResult w = WaitSocket(s, false, step);
     if (running != nullptr && running->load() == 0) return 0;
     if (w == WaitResult::kFailed) return -1;

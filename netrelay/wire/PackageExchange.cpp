@@ -34,8 +34,8 @@ void CPackageExchange::SendPackage(LONG* err, const PacketNode* nodes, LONG numb
   CConnection connection(host_);
   SOCKET* sockets = host_.fields.sockets;
   if (!connection.OpenSendSocket(0)) return;
-  const std::string request = BuildPackageRequest(nodeText, host_.fields.serverAddress, *host_.fields.port,
-                                                  *host_.fields.game, number);
+  const std::string request =
+      BuildPackageRequest(nodeText, host_.fields.serverAddress, *host_.fields.port, *host_.fields.game, number);
   const int requestLength = static_cast<int>(request.size() - kRequestTrailerBytes);
   LONG remaining = sendBudget;
   LONG receiveLeft = receiveBudget;

@@ -59,10 +59,12 @@ HeaderStatus FindDownloadHeader(std::string_view data, size_t maxLength, Downloa
   ++pos;
   unsigned long long length = 0, number = 0;
   NumberStatus s = ReadNumber(data, &pos, &length);
-  if (s != NumberStatus::kFound) return s == NumberStatus::kDamaged ? HeaderStatus::kDamaged : HeaderStatus::kIncomplete;
+  if (s != NumberStatus::kFound)
+    return s == NumberStatus::kDamaged ? HeaderStatus::kDamaged : HeaderStatus::kIncomplete;
   if (length > maxLength) return HeaderStatus::kDamaged;
   s = ReadNumber(data, &pos, &number);
-  if (s != NumberStatus::kFound) return s == NumberStatus::kDamaged ? HeaderStatus::kDamaged : HeaderStatus::kIncomplete;
+  if (s != NumberStatus::kFound)
+    return s == NumberStatus::kDamaged ? HeaderStatus::kDamaged : HeaderStatus::kIncomplete;
   if (number > 0x7fffffffULL) return HeaderStatus::kDamaged;
   size_t comma = data.find(',', pos);
   if (comma == std::string_view::npos) return HeaderStatus::kIncomplete;

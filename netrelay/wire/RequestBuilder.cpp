@@ -69,8 +69,8 @@ std::string BuildPackageRequest(std::string_view nodeText, std::string_view addr
   return out;
 }
 
-std::string BuildPollRequest(std::string_view first, std::string_view second, std::string_view address,
-                             int port, int game) {
+std::string BuildPollRequest(std::string_view first, std::string_view second, std::string_view address, int port,
+                             int game) {
   std::string inner(first);
   inner += ',';
   inner += second;

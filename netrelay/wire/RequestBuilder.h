@@ -20,8 +20,8 @@ std::string BuildPackageRequest(std::string_view nodeText, std::string_view addr
                                 int number);
 
 // The long poll: body "choice=<g45G>first,second,</g45G>".
-std::string BuildPollRequest(std::string_view first, std::string_view second, std::string_view address,
-                             int port, int game);
+std::string BuildPollRequest(std::string_view first, std::string_view second, std::string_view address, int port,
+                             int game);
 
 // A command: body "choice=<g45G>first,second,command</g45G>".
 std::string BuildCommandRequest(std::string_view command, std::string_view first, std::string_view second,

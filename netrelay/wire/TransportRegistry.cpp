@@ -22,7 +22,9 @@ std::u16string KeyPath(LONG game) {
   return std::u16string(u"SOFTWARE\\Tarvix\\NR\\") + name;
 }
 
-void DebugError(const WCHAR* format, LONG code) { OutputDebugStringW(FormatW(format, static_cast<int>(code)).c_str()); }
+void DebugError(const WCHAR* format, LONG code) {
+  OutputDebugStringW(FormatW(format, static_cast<int>(code)).c_str());
+}
 
 std::string TextValue(LONG game, const WCHAR* name, const char* fallback) {
   BYTE buffer[kKeyValueBytes + 1] = {};
@@ -43,7 +45,8 @@ std::mutex g_trafficLock;
 int GetKeyVal(LONG game, const WCHAR* name, BYTE* buffer, DWORD* size, DWORD* type) {
   const std::u16string path = KeyPath(game);
   HKEY key = nullptr;
-  LONG rc = path.empty() ? ERROR_FILE_NOT_FOUND : RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key);
+  LONG rc =
+      path.empty() ? ERROR_FILE_NOT_FOUND : RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key);
   if (rc != ERROR_SUCCESS) {
     DebugError(u"GetKeyVal RegOpenKeyEx failed error= %d\n", rc);
     return 0;
@@ -95,8 +98,9 @@ ServerValues ReadServerValues(LONG game) {
   const std::u16string path = KeyPath(game);
   bool found = false;
   if (!path.empty() && RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) {
-    found = RegQueryValueExW(key, u"Port", nullptr, &type, reinterpret_cast<BYTE*>(&port), &size) == ERROR_SUCCESS &&
-            type == REG_DWORD && size == sizeof port && (port & 0xffff) != 0;
+    found =
+        RegQueryValueExW(key, u"Port", nullptr, &type, reinterpret_cast<BYTE*>(&port), &size) == ERROR_SUCCESS &&
+        type == REG_DWORD && size == sizeof port && (port & 0xffff) != 0;
     RegCloseKey(key);
   }
   if (found) {
@@ -123,8 +127,9 @@ int AddTrafficValue(LONG game, LONG bytes) {
       total = total * 10 + digit;
     }
   }
-  if (bytes > 0) total = total > UINT64_MAX - static_cast<uint64_t>(bytes) ? UINT64_MAX : total + static_cast<uint64_t>(bytes);
+  if (bytes > 0)
+    total = total > UINT64_MAX - static_cast<uint64_t>(bytes) ? UINT64_MAX : total + static_cast<uint64_t>(bytes);
   const std::string text = std::to_string(total);
-  return SetKeyVal(game, u"TRAFIC", reinterpret_cast<const BYTE*>(text.c_str()), static_cast<DWORD>(text.size() + 1),
-                   REG_BINARY);
+  return SetKeyVal(game, u"TRAFIC", reinterpret_cast<const BYTE*>(text.c_str()),
+                   static_cast<DWORD>(text.size() + 1), REG_BINARY);
 }

@@ -21,7 +21,7 @@ struct WireFields {
   char* hostName = nullptr;       // 256 bytes
   uint16_t* port = nullptr;
   int32_t* game = nullptr;
-  HANDLE* connection = nullptr;   // Connection Manager connection, or null
+  HANDLE* connection = nullptr;  // Connection Manager connection, or null
 };
 
 inline constexpr size_t kAddressBytes = 256;

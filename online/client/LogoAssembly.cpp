@@ -32,9 +32,9 @@ CLogoAssembly::Step CLogoAssembly::Add(const uint8_t* data, size_t length) {
 CRasterImage* CLogoAssembly::Decode() {
   BYTE* pixels = nullptr;
   LONG width = 0, height = 0;
-  const bool ok = block_ && length_ > 0 &&
-                  ImageKitDecode(block_.get(), static_cast<DWORD>(length_), IMAGEKIT_FORMAT_JPEG, &pixels, &width,
-                                 &height);
+  const bool ok =
+      block_ && length_ > 0 &&
+      ImageKitDecode(block_.get(), static_cast<DWORD>(length_), IMAGEKIT_FORMAT_JPEG, &pixels, &width, &height);
   Reset();
   if (!ok) return nullptr;
   CRasterImage* logo = new CRasterImage(nullptr, CRasterImage::kHeap, 0, 0, 3, 1);

@@ -31,9 +31,9 @@ struct TagLimit {
 
 // The longest text each tournament tag may bring; longer ones are not taken.
 constexpr TagLimit kTagLimits[] = {
-    {TAG_T_CNT, 4},      {TAG_T_TITLE, 20},   {TAG_T_ID, 9},    {TAG_T_BEGIN, 29},  {TAG_T_END, 29},
-    {TAG_T_SCORES, 15},  {TAG_T_ENTRIES, 15}, {TAG_T_QUOTA, 15}, {TAG_T_PRIZE, 499}, {TAG_T_ADV, 149},
-    {TAG_T_WPLAYED, 1},  {TAG_P_SCORE, 29},
+    {TAG_T_CNT, 4},     {TAG_T_TITLE, 20},  {TAG_T_ID, 9},       {TAG_T_BEGIN, 29},
+    {TAG_T_END, 29},    {TAG_T_SCORES, 15}, {TAG_T_ENTRIES, 15}, {TAG_T_QUOTA, 15},
+    {TAG_T_PRIZE, 499}, {TAG_T_ADV, 149},   {TAG_T_WPLAYED, 1},  {TAG_P_SCORE, 29},
 };
 
 unsigned LimitOf(long tag) {
@@ -147,7 +147,9 @@ void CTournamentClient::AddRow(std::vector<CTextRow>& rows, const std::u16string
   rows.emplace_back(WideToNarrow(text).c_str(), pFonts->GetFont(font));
 }
 
-void CTournamentClient::AddRow(const std::u16string& text, const char* font) { AddRow(avRows[Current()], text, font); }
+void CTournamentClient::AddRow(const std::u16string& text, const char* font) {
+  AddRow(avRows[Current()], text, font);
+}
 
 void CTournamentClient::AddLabelled(const std::u16string& label, const std::u16string& value) {
   AddRow(label, kBold);
@@ -311,7 +313,8 @@ int CTournamentClient::GetRowsHeight() const {
 
 CRasterImage* CTournamentClient::RenderRows(CRasterImage* logo, int besideHeight, int centre) {
   const int height = logo->height + GetRowsHeight();
-  CRasterImage* card = new CRasterImage(nullptr, CRasterImage::kHeap, kLogoCardWidth, height + kLogoRowHeight, 3, 1);
+  CRasterImage* card =
+      new CRasterImage(nullptr, CRasterImage::kHeap, kLogoCardWidth, height + kLogoRowHeight, 3, 1);
   if (!card->AllocatePixels()) {
     delete card;
     return nullptr;

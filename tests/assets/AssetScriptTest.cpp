@@ -73,11 +73,11 @@ TEST(AssetScriptTest, ExpandsDefinitionsExpressionsLoopsAndMacros) {
 
 TEST(AssetScriptTest, ReportsTheLineOfEveryFault) {
   const char* bad[] = {
-      "x ${1/0}\n",           // division by zero
-      "x ${nope+1}\n",        // unknown name in an expression
-      "x ${A\n",              // unclosed substitution
-      "for i 0 3\nx\n",       // loop without its end
-      "call missing a\n",     // unknown macro
+      "x ${1/0}\n",                            // division by zero
+      "x ${nope+1}\n",                         // unknown name in an expression
+      "x ${A\n",                               // unclosed substitution
+      "for i 0 3\nx\n",                        // loop without its end
+      "call missing a\n",                      // unknown macro
       "macro m A B\nx\nendmacro\ncall m 1\n",  // wrong argument count
       "include expand.txt\n",                  // includes itself until too deep
   };
@@ -111,8 +111,9 @@ TEST(AssetScriptTest, ItemOptionsMakeVariantsAndKeys) {
   EXPECT_EQ(b.ops[1].onlyState, "Shine");
   EXPECT_EQ(s.items[1].key, -1);
 
-  for (const char* bad : {"item a 0 0 0 5\n", "item a 0 0 5 5 key=red\n", "item a 0 0 5 5 colour=1\n",
-                          "circle 1 1 1\n", "item 0123456789012345678901234567890123456789012345678901234567890123 0 0 1 1\n"}) {
+  for (const char* bad :
+       {"item a 0 0 0 5\n", "item a 0 0 5 5 key=red\n", "item a 0 0 5 5 colour=1\n", "circle 1 1 1\n",
+        "item 0123456789012345678901234567890123456789012345678901234567890123 0 0 1 1\n"}) {
     art::Script t;
     EXPECT_FALSE(art::LoadScript(WriteScript("bad.txt", bad), t, error)) << bad;
   }

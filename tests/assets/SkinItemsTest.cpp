@@ -89,7 +89,8 @@ TEST_F(SkinItemsTest, KeyedItemsHaveARealKey) {
       {201, "ball.*|GameBoard|BarNext|BarBomb|bomb(Disabled|Highlighted|Shine)?[0-3]|level[0-2]", false},
       {203, "ball(Selected|Next|Preview)?0[0-6]|GameBoard|BarNext[3-5]|level[0-2]", false},
       {203, "ballJumping.*", true},
-      {199, "optionsCommon(Plus|Minus|Sound|Animation)(Pushed|Disabled)?|optionsCommonAnimation(Step[0-9]+|Off)", false},
+      {199, "optionsCommon(Plus|Minus|Sound|Animation)(Pushed|Disabled)?|optionsCommonAnimation(Step[0-9]+|Off)",
+       false},
       {199, "optionsCommonSoundState(Dis)?[1-5]|scoreboardCup(Gold|Silver|Bronze)|ButtonTournInfo(Pushed)?", false},
       {199, "tournNames(DidNotParticipate|Participated)", false},
       {204, "wndSplashProgress", false},
@@ -190,8 +191,9 @@ TEST_F(SkinItemsTest, HelpPicturesFitTheTextColumnAndTheirRows) {
     const char* name;
     LONG band;  // B: the row band the page heights imply
   };
-  for (const Picture& p : {Picture{"helpUndo", 28}, Picture{"helpHint", 28}, Picture{"helpOptions", 28},
-                           Picture{"helpHome", 28}, Picture{"helpScoringTable", 168}, Picture{"helpBombTypes", 196}}) {
+  for (const Picture& p :
+       {Picture{"helpUndo", 28}, Picture{"helpHint", 28}, Picture{"helpOptions", 28}, Picture{"helpHome", 28},
+        Picture{"helpScoringTable", 168}, Picture{"helpBombTypes", 196}}) {
     const SkinEntry* e = Entry(199, p.name);
     ASSERT_TRUE(e) << p.name;
     EXPECT_LE(e->width, 168) << p.name;

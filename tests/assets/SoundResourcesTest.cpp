@@ -61,8 +61,8 @@ TEST(SoundResourcesTest, EveryWaveTheGamePlaysIsShort16BitPcm) {
   std::vector<UINT> ids = WaveIds();
   ASSERT_FALSE(ids.empty());
   // The effects of the three sound tables, help contents and login screens.
-  const UINT mapped[] = {128, 131, 135, 142, 144, 145, 147, 149, 153, 156, 157, 162, 170, 172, 173, 175,
-                         176, 177, 179, 183, 184, 186, 187, 192, 193, 194, 195, 197, 198};
+  const UINT mapped[] = {128, 131, 135, 142, 144, 145, 147, 149, 153, 156, 157, 162, 170, 172, 173,
+                         175, 176, 177, 179, 183, 184, 186, 187, 192, 193, 194, 195, 197, 198};
   for (UINT id : mapped) EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
   double music = 0;
   for (UINT id : ids) {

@@ -22,8 +22,14 @@ struct Picture {
 // The splash screen's picture and logo, the board screens' backgrounds and
 // the rules page's game-type titles.
 const Picture kPictures[] = {
-    {204, "splash"}, {204, "Tarvix"},  {200, "GameBG"}, {201, "GameBG"}, {203, "GameBG"},
-    {199, "scoreboardGTClassic"}, {199, "scoreboardGTBomber"}, {199, "scoreboardGTJumper"},
+    {204, "splash"},
+    {204, "Tarvix"},
+    {200, "GameBG"},
+    {201, "GameBG"},
+    {203, "GameBG"},
+    {199, "scoreboardGTClassic"},
+    {199, "scoreboardGTBomber"},
+    {199, "scoreboardGTJumper"},
 };
 
 TEST(UnkeyedPicturesTest, PlainPicturesHoldNoKeyColour) {

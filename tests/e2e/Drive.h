@@ -23,7 +23,8 @@ inline std::string FreshFolder(const char* name) {
 inline DriveRun Drive(const std::string& device, const std::string& script) {
   std::string scriptPath = device + ".script";
   std::ofstream(scriptPath) << script;
-  std::string command = std::string("'") + KOLVA_DRIVE + "' --device '" + device + "' --script '" + scriptPath + "' 2>&1";
+  std::string command =
+      std::string("'") + KOLVA_DRIVE + "' --device '" + device + "' --script '" + scriptPath + "' 2>&1";
   DriveRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;

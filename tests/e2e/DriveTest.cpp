@@ -20,16 +20,23 @@ TEST(DriveTest, StartTapAndScreenshot) {
   std::string device = FreshFolder("drive");
   ASSERT_FALSE(device.empty());
   std::string before = device + "/before.png", after = device + "/after.png", again = device + "/again.png";
-  DriveRun run = Drive(device, "# start, look, tap, look\n"
-                               "wait 100\n"
-                               "shot " + before + "\n"
-                               "seed 7\n"
-                               "tap 120 160\n"
-                               "wait 50\n"
-                               "shot " + after + "\n"
-                               "key volup\n"
-                               "shot " + again + "\n"
-                               "quit\n");
+  DriveRun run = Drive(device,
+                       "# start, look, tap, look\n"
+                       "wait 100\n"
+                       "shot " +
+                           before +
+                           "\n"
+                           "seed 7\n"
+                           "tap 120 160\n"
+                           "wait 50\n"
+                           "shot " +
+                           after +
+                           "\n"
+                           "key volup\n"
+                           "shot " +
+                           again +
+                           "\n"
+                           "quit\n");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output, "screen 1001\nscreen 1000\nexit 0\n") << "the tap took the splash to the menu";
   std::string first = ReadFile(before), second = ReadFile(after);

@@ -30,8 +30,8 @@ TEST(SingleInstanceTest, SecondCopyBringsTheFirstForwardAndEnds) {
   wc.lpfnWndProc = FirstCopy;
   wc.lpszClassName = u"Class Kolva. Tarvix.";
   ASSERT_NE(RegisterClassW(&wc), 0);
-  HWND window = CreateWindowExW(0, u"Class Kolva. Tarvix.", u"Kolva", 0, 0, 0, 320, 320, nullptr, nullptr, nullptr,
-                                nullptr);
+  HWND window =
+      CreateWindowExW(0, u"Class Kolva. Tarvix.", u"Kolva", 0, 0, 0, 320, 320, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(window, nullptr);
   ShowWindow(window, SW_MINIMIZE);
   ASSERT_FALSE(IsWindowVisible(window) && !IsIconic(window));

@@ -13,8 +13,8 @@
 inline const std::string& FuzzDeviceRoot() {
   static const std::string root = [] {
     // In memory where the host has it: the targets sync their writes.
-    std::string pattern = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/kolva-fuzz-XXXXXX"
-                                                                     : "/tmp/kolva-fuzz-XXXXXX";
+    std::string pattern =
+        std::filesystem::is_directory("/dev/shm") ? "/dev/shm/kolva-fuzz-XXXXXX" : "/tmp/kolva-fuzz-XXXXXX";
     std::string made = mkdtemp(pattern.data()) ? pattern : "/tmp/kolva-fuzz";
     PlatformSetDeviceRoot(made.c_str());
     static const std::string kept = made;

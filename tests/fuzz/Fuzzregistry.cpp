@@ -43,7 +43,8 @@ const Value* Values(size_t* count) {
 
 void Put(const Value& v, DWORD type, const uint8_t* data, DWORD size) {
   HKEY key = nullptr;
-  if (RegCreateKeyExW(v.root, v.key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS)
+  if (RegCreateKeyExW(v.root, v.key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+      ERROR_SUCCESS)
     return;
   RegDeleteValueW(key, v.name);
   if (type != 0xFF) RegSetValueExW(key, v.name, 0, type, data, size);  // 0xFF: no value at all

@@ -40,8 +40,10 @@ HWND OwnWindow() {
 void Pump() {
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_PAINT) ValidateRect(msg.hwnd, nullptr);
-    else DispatchMessageW(&msg);
+    if (msg.message == WM_PAINT)
+      ValidateRect(msg.hwnd, nullptr);
+    else
+      DispatchMessageW(&msg);
   }
 }
 

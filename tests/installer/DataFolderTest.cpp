@@ -45,9 +45,9 @@ class DataFolderTest : public ::testing::Test {
 TEST_F(DataFolderTest, EveryFileAndLinkGoesAndNothingOutside) {
   std::ofstream(data_ + "/scores.dat") << "1";
   std::ofstream(data_ + "/.hidden") << "2";
-  fs::create_symlink(base_ + "/outside.txt", data_ + "/out-link");                  // leads out of the root
-  fs::create_symlink(root_ + "/Program Files/Kolva", data_ + "/folder-link");       // a folder in the root
-  fs::create_symlink(root_ + "/Program Files/Kolva/kolva.ini", data_ + "/in-link"); // a file in the root
+  fs::create_symlink(base_ + "/outside.txt", data_ + "/out-link");                   // leads out of the root
+  fs::create_symlink(root_ + "/Program Files/Kolva", data_ + "/folder-link");        // a folder in the root
+  fs::create_symlink(root_ + "/Program Files/Kolva/kolva.ini", data_ + "/in-link");  // a file in the root
   fs::create_symlink(data_ + "/gone", data_ + "/dangling");
   ASSERT_EQ(Uninstall_Init(nullptr, u"\\Program Files\\Kolva"), codeUNINSTALL_INIT_CONTINUE);
   EXPECT_FALSE(fs::exists(fs::symlink_status(data_))) << "an emptied folder is removed";

@@ -119,12 +119,8 @@ TEST_F(ScoreboardTest, TheGamePlayedLastChoosesThePageAndTheList) {
     int page;
     BYTE tournamentList;
   } const cases[] = {
-      {-1, 0, 1},
-      {GAME_CLASSIC, 0, 1},
-      {GAME_BOMBER, 1, 1},
-      {GAME_JUMPER, 2, 1},
-      {GAME_CHAMPIONSHIP, 0, 0},
-      {GAME_TOURNAMENT, 0, 1},
+      {-1, 0, 1},          {GAME_CLASSIC, 0, 1},      {GAME_BOMBER, 1, 1},
+      {GAME_JUMPER, 2, 1}, {GAME_CHAMPIONSHIP, 0, 0}, {GAME_TOURNAMENT, 0, 1},
   };
   for (const Case& c : cases) {
     delete GetGameModel();
@@ -148,7 +144,8 @@ TEST_F(ScoreboardTest, ThePagesSwitchPanelsAndRollOnlyOnTheLocalOnes) {
   for (int id : {SCOREBOARD_CONNECT, SCOREBOARD_LIST_TITLE, SCOREBOARD_LIST_LEFT, SCOREBOARD_INDICATOR,
                  SCOREBOARD_DESCRIPTION})
     EXPECT_TRUE(Visible(id)) << id;
-  for (int id : {int(SCOREBOARD_LEVEL_TITLE), int(SCOREBOARD_BEST_CAPTION), int(SCOREBOARD_BEST_BOX), SCOREBOARD_PLAYED_BOX + 2})
+  for (int id : {int(SCOREBOARD_LEVEL_TITLE), int(SCOREBOARD_BEST_CAPTION), int(SCOREBOARD_BEST_BOX),
+                 SCOREBOARD_PLAYED_BOX + 2})
     EXPECT_FALSE(Visible(id)) << id;
   for (int id : {SCOREBOARD_BACK, SCOREBOARD_PAGE_LEFT, SCOREBOARD_PAGE_TITLE, SCOREBOARD_STATUS})
     EXPECT_TRUE(Visible(id)) << id;

@@ -33,14 +33,15 @@ class TopListScreensTest : public OnlineScreenTest {
     BOOL handled = 0;
     screen->OnMessage(nullptr, UIM_SHOWN, 0, reinterpret_cast<LPARAM>(previous), &handled);
   }
-  static bool Visible(CScreen* screen, int id) { return screen->FindWidget(id) && screen->FindWidget(id)->IsVisible(); }
+  static bool Visible(CScreen* screen, int id) {
+    return screen->FindWidget(id) && screen->FindWidget(id)->IsVisible();
+  }
   std::string Cups(CTopListScreen* screen) {
     screen->Draw(surface.get());
     std::string cups;
     for (int id = TOPLIST_CUP_GOLD; id <= TOPLIST_CUP_BRONZE; ++id) cups += Visible(screen, id) ? "C" : "-";
     return cups;
   }
-
 };
 
 TEST_F(TopListScreensTest, CupsFollowTheRows) {
@@ -109,7 +110,8 @@ TEST_F(TopListScreensTest, InfoOpensOnlyTheInformationOfItsOwnTournament) {
   for (const Case& c : cases) {
     g_appState.tournamentInfo.Delete();
     if (c.infoTitle) g_appState.tournamentInfo.Replace(new CTournamentInfoScreen(c.infoTitle, {}, nullptr));
-    auto* standings = g_appState.tournamentStandings.Replace(new CTournamentStandingsScreen(nullptr, c.standingsTitle));
+    auto* standings =
+        g_appState.tournamentStandings.Replace(new CTournamentStandingsScreen(nullptr, c.standingsTitle));
     standings->Activate();
     Notify(standings, UIN_CLICKED, STANDINGS_INFO);
     EXPECT_EQ(g_appState.tournamentInfo && g_appState.tournamentInfo->IsActive(), c.opens) << c.opens;

@@ -20,7 +20,8 @@ std::string Narrow(const WCHAR* s) {
 // The entries as "name=score" separated by "|", then the rank and club score.
 std::string Describe(const TopList& list) {
   std::string out;
-  for (int i = 0; i < TOP_LIST_ENTRIES; ++i) out += Narrow(list.names[i]) + "=" + std::to_string(list.scores[i]) + "|";
+  for (int i = 0; i < TOP_LIST_ENTRIES; ++i)
+    out += Narrow(list.names[i]) + "=" + std::to_string(list.scores[i]) + "|";
   return out + std::to_string(list.clubRank) + "," + std::to_string(list.clubScore);
 }
 
@@ -105,7 +106,7 @@ TEST(TopListTextTest, RowsRunToTheLastNamedEntry) {
 // fuzz target reads them.
 TEST(TopListTextTest, FuzzInputsStayInsideTheList) {
   for (const std::string& dir : {std::string(KOLVA_SOURCE_DIR) + "/tests/fuzz/corpus/toplist",
-                                std::string(KOLVA_FIXTURE_DIR) + "/regressions/toplist"}) {
+                                 std::string(KOLVA_FIXTURE_DIR) + "/regressions/toplist"}) {
     if (!std::filesystem::is_directory(dir)) continue;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
       std::ifstream in(entry.path(), std::ios::binary);

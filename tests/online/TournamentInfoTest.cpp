@@ -43,7 +43,7 @@ TEST(DescriptionLayoutTest, RowsAndTheLogoGiveThePictureHeight) {
   struct Case {
     const char* what;
     int textRows;
-    int logoAt;  // -1: no logo row
+    int logoAt;        // -1: no logo row
     int logoW, logoH;  // 0: no logo picture
     int height;
   } const cases[] = {

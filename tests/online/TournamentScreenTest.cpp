@@ -42,9 +42,9 @@ class TournamentScreenTest : public ::testing::Test {
   void SetUp() override {
     RegisterMenuScreens();
     RegisterOnlineScreens();
-    root_ = std::filesystem::temp_directory_path() /
-            ("kolva-tournaments-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ =
+        std::filesystem::temp_directory_path() / ("kolva-tournaments-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "Kolva");
     ASSERT_TRUE(PlatformSetDeviceRoot(root_.c_str()));

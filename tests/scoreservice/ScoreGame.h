@@ -51,8 +51,8 @@ class CScoreGame {
 
   std::string folder_;
   mutable std::mutex lock_;
-  std::map<std::string, std::string> players_;                      // login -> password
-  std::map<std::string, std::map<std::string, long>> scores_;       // level -> name -> best
+  std::map<std::string, std::string> players_;                 // login -> password
+  std::map<std::string, std::map<std::string, long>> scores_;  // level -> name -> best
   std::vector<Tournament> tournaments_;
   // name -> tournament -> "SCORE_YYYY-MM-DD HH:MM" (UTC), as p_score carries it
   std::map<std::string, std::map<int, std::string>> played_;

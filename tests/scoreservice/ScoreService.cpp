@@ -217,7 +217,8 @@ std::string CScoreService::DownloadAnswer(const std::string& command) {
   const std::string prefix = "logos/", suffix = ".jpg";
   if (folder.empty() || f.size() != 4 || f[0] != "98" || f[1].size() <= prefix.size() + suffix.size() ||
       f[1].compare(0, prefix.size(), prefix) != 0 ||
-      f[1].compare(f[1].size() - suffix.size(), suffix.size(), suffix) != 0 || !Digits(f[2], 9) || !Digits(f[3], 9)) {
+      f[1].compare(f[1].size() - suffix.size(), suffix.size(), suffix) != 0 || !Digits(f[2], 9) ||
+      !Digits(f[3], 9)) {
     return refused;
   }
   const std::string logo = f[1].substr(prefix.size(), f[1].size() - prefix.size() - suffix.size());

@@ -33,9 +33,9 @@ enum class Behaviour {
 };
 
 struct Request {
-  std::string raw;    // everything that arrived, trailing zero bytes included
-  std::string body;   // the body after "choice="
-  int tag = 0;        // 44 package, 45 poll or command
+  std::string raw;   // everything that arrived, trailing zero bytes included
+  std::string body;  // the body after "choice="
+  int tag = 0;       // 44 package, 45 poll or command
   int game = -1;
   std::string inner;  // between the opening and the closing frame tags
 };

@@ -70,7 +70,8 @@ bool ReadRequest(CScoreService* service, SOCKET s, Request* r) {
     // Package requests carry zero bytes behind them; read them so that the
     // close is orderly.
     while (r->raw.size() < bodyStart + length + kTrailerBytes) {
-      int n = ReceiveSome(service, s, buf, static_cast<int>(bodyStart + length + kTrailerBytes - r->raw.size()), 2000);
+      int n =
+          ReceiveSome(service, s, buf, static_cast<int>(bodyStart + length + kTrailerBytes - r->raw.size()), 2000);
       if (n <= 0) break;
       r->raw.append(buf, static_cast<size_t>(n));
     }

@@ -25,13 +25,16 @@ struct Fault {
   scoreservice::Behaviour behaviour;
 };
 constexpr Fault kFaults[] = {
-    {"close", scoreservice::Behaviour::kCloseWithoutReply}, {"stall", scoreservice::Behaviour::kStall},
-    {"split", scoreservice::Behaviour::kSplit},             {"oversize", scoreservice::Behaviour::kHuge},
+    {"close", scoreservice::Behaviour::kCloseWithoutReply},
+    {"stall", scoreservice::Behaviour::kStall},
+    {"split", scoreservice::Behaviour::kSplit},
+    {"oversize", scoreservice::Behaviour::kHuge},
     {"garbage", scoreservice::Behaviour::kGarbage},
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: kolva-scoreservice [--port N] [--state DIR] [--fault close|stall|split|oversize|garbage]\n");
+  std::fprintf(stderr,
+               "usage: kolva-scoreservice [--port N] [--state DIR] [--fault close|stall|split|oversize|garbage]\n");
   return 2;
 }
 

@@ -30,9 +30,9 @@ class HeadlessAppTest : public LoopTest {
 
   // A fresh, empty device root named by the prefix, the process and the test.
   void MakeDeviceRoot(const std::string& prefix) {
-    root_ = std::filesystem::temp_directory_path() /
-            (prefix + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ =
+        std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root_);
     ASSERT_TRUE(PlatformSetDeviceRoot(root_.c_str()));
   }

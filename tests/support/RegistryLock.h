@@ -27,8 +27,10 @@ class CRegistryLock {
     }
     close(in[0]);
     m_input = in[1];
-    const std::string script = "BEGIN IMMEDIATE;\nINSERT INTO keys(parent, name, fold) VALUES (0, 'held', 'held');\n"
-                               ".shell touch '" + ready + "'\n";
+    const std::string script =
+        "BEGIN IMMEDIATE;\nINSERT INTO keys(parent, name, fold) VALUES (0, 'held', 'held');\n"
+        ".shell touch '" +
+        ready + "'\n";
     if (write(m_input, script.data(), script.size()) != ssize_t(script.size())) return;
     // The holder answers in a moment; give up after ten seconds.
     struct stat st;

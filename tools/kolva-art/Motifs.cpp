@@ -60,22 +60,35 @@ void Polygon(cairo_t* cr, double cx, double cy, double r, int n, double rot) {
   for (int i = 0; i < n; ++i) {
     double a = rot + i * 2 * M_PI / n;
     double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
-    if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
   }
   cairo_close_path(cr);
 }
 
 void MarkPath(cairo_t* cr, double cx, double cy, double s, int colour) {
   switch (colour) {
-    case 0: cairo_arc(cr, cx, cy, s * 0.8, 0, 2 * M_PI); break;
-    case 1: cairo_rectangle(cr, cx - s * 0.75, cy - s * 0.75, s * 1.5, s * 1.5); break;
-    case 2: Polygon(cr, cx, cy + s * 0.15, s * 1.05, 3, -M_PI / 2); break;
+    case 0:
+      cairo_arc(cr, cx, cy, s * 0.8, 0, 2 * M_PI);
+      break;
+    case 1:
+      cairo_rectangle(cr, cx - s * 0.75, cy - s * 0.75, s * 1.5, s * 1.5);
+      break;
+    case 2:
+      Polygon(cr, cx, cy + s * 0.15, s * 1.05, 3, -M_PI / 2);
+      break;
     case 3:
       cairo_rectangle(cr, cx - s, cy - s * 0.33, s * 2, s * 0.66);
       cairo_rectangle(cr, cx - s * 0.33, cy - s, s * 0.66, s * 2);
       break;
-    case 4: Polygon(cr, cx, cy, s * 1.05, 4, -M_PI / 2); break;
-    case 5: DrawStar(cr, cx, cy, s * 1.1, s * 0.48, 5); break;
+    case 4:
+      Polygon(cr, cx, cy, s * 1.05, 4, -M_PI / 2);
+      break;
+    case 5:
+      DrawStar(cr, cx, cy, s * 1.1, s * 0.48, 5);
+      break;
     default:
       cairo_arc(cr, cx, cy, s * 0.95, 0, 2 * M_PI);
       cairo_new_sub_path(cr);
@@ -103,7 +116,10 @@ void DrawStar(cairo_t* cr, double cx, double cy, double r, double inner, int poi
     double a = -M_PI / 2 + i * M_PI / points;
     double rr = (i % 2) ? inner : r;
     double x = cx + rr * std::cos(a), y = cy + rr * std::sin(a);
-    if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
   }
   cairo_close_path(cr);
 }

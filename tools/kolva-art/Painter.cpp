@@ -9,6 +9,9 @@
 
 #include "Motifs.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace art {
 namespace {
 
@@ -388,3 +391,4 @@ bool RunOp(cairo_t* cr, const Op& op, int w, int h, std::string& error) {
 }
 
 }  // namespace art
+// clang-format on

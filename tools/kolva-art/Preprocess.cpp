@@ -6,6 +6,9 @@
 #include <map>
 #include <sstream>
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace art {
 namespace {
 
@@ -263,3 +266,4 @@ bool Preprocess(const std::string& path, std::vector<Line>& out, std::string& er
 }
 
 }  // namespace art
+// clang-format on

@@ -128,7 +128,10 @@ bool RenderScript(const Script& script, const std::string& outDir, std::vector<R
       bool ok = true;
       for (const Op& op : it.ops) {
         if (!op.onlyState.empty() && op.onlyState != v.state) continue;
-        if (!RunOp(cr, op, it.w, it.h, error)) { ok = false; break; }
+        if (!RunOp(cr, op, it.w, it.h, error)) {
+          ok = false;
+          break;
+        }
       }
       cairo_destroy(cr);
       auto f = it.filters.find(v.state);

@@ -7,6 +7,9 @@
 
 #include "Preprocess.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace art {
 namespace {
 
@@ -134,3 +137,4 @@ bool LoadScript(const std::string& path, Script& out, std::string& error) {
 }
 
 }  // namespace art
+// clang-format on

@@ -28,11 +28,11 @@ struct Variant {
 struct Item {
   std::string name;
   int x = 0, y = 0, w = 0, h = 0;
-  long key = -1;            // COLORREF 0x00BBGGRR, -1 = none
-  int store = 0;            // storage type; 0 = let the packer decide
-  std::string backdrop;     // item whose pixels lie under this one
+  long key = -1;                  // COLORREF 0x00BBGGRR, -1 = none
+  int store = 0;                  // storage type; 0 = let the packer decide
+  std::string backdrop;           // item whose pixels lie under this one
   bool backdropRelative = false;  // x, y are relative to the backdrop
-  long matte = 0xFFFFFF;    // colour under antialiased edges when there is no backdrop
+  long matte = 0xFFFFFF;          // colour under antialiased edges when there is no backdrop
   std::vector<Variant> variants;
   std::map<std::string, std::string> filters;  // state -> filter name
   std::vector<Op> ops;

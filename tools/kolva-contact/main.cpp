@@ -178,7 +178,9 @@ int main(int argc, char** argv) {
     e.scale = (e.w <= 48 && e.h <= 48) ? 2 : 1;
   }
   // Flow layout: tiles left to right, a new row when the sheet is full.
-  struct Place { int x, y; };
+  struct Place {
+    int x, y;
+  };
   std::vector<Place> places;
   int x = kGap, y = 40, rowH = 0;
   for (const Entry& e : items) {
@@ -225,11 +227,16 @@ int main(int argc, char** argv) {
     cairo_show_text(cr, e.name.c_str());
     char info[96];
     std::snprintf(info, sizeof info, "%dx%d @%d,%d %s t%d", e.w, e.h, e.x, e.y,
-                  e.key < 0 ? "no key" : ("key #" + [&] {
-                    char b[8];
-                    std::snprintf(b, sizeof b, "%02lX%02lX%02lX", e.key & 0xFF, (e.key >> 8) & 0xFF, (e.key >> 16) & 0xFF);
-                    return std::string(b);
-                  }()).c_str(), e.store);
+                  e.key < 0 ? "no key"
+                            : ("key #" +
+                               [&] {
+                                 char b[8];
+                                 std::snprintf(b, sizeof b, "%02lX%02lX%02lX", e.key & 0xFF, (e.key >> 8) & 0xFF,
+                                               (e.key >> 16) & 0xFF);
+                                 return std::string(b);
+                               }())
+                                  .c_str(),
+                  e.store);
     cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_source_rgb(cr, 0.35, 0.35, 0.4);
     cairo_move_to(cr, places[i].x, ly + 11);

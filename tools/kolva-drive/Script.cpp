@@ -18,8 +18,9 @@ struct Answer {
   const char* name;
   int id;
 };
-const Answer kAnswers[] = {{"IDOK", IDOK},         {"IDCANCEL", IDCANCEL}, {"IDABORT", IDABORT}, {"IDRETRY", IDRETRY},
-                           {"IDIGNORE", IDIGNORE}, {"IDYES", IDYES},       {"IDNO", IDNO}};
+const Answer kAnswers[] = {{"IDOK", IDOK},       {"IDCANCEL", IDCANCEL}, {"IDABORT", IDABORT},
+                           {"IDRETRY", IDRETRY}, {"IDIGNORE", IDIGNORE}, {"IDYES", IDYES},
+                           {"IDNO", IDNO}};
 
 int AnswerByName(const std::string& word) {
   for (const Answer& a : kAnswers) {
@@ -133,7 +134,8 @@ bool CScript::Run(const std::string& line) {
   if (command == "wait" || command == "seed") {
     char* end = nullptr;
     unsigned long value = strtoul(word.c_str(), &end, 10);
-    if (word.empty() || *end || word[0] == '-' || value > 0xFFFFFFFFul) return Fail("expected: " + command + " NUMBER");
+    if (word.empty() || *end || word[0] == '-' || value > 0xFFFFFFFFul)
+      return Fail("expected: " + command + " NUMBER");
     if (command == "wait") {
       PlatformWaitVirtual(static_cast<DWORD>(value));
     } else {

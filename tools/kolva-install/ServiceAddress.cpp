@@ -59,7 +59,8 @@ bool Resolve(const std::string& host, std::string* address) {
 }
 
 bool WriteText(const WCHAR* name, const std::string& text) {
-  return SetKeyVal(kKolvaGame, name, reinterpret_cast<const BYTE*>(text.c_str()), DWORD(text.size() + 1), REG_BINARY);
+  return SetKeyVal(kKolvaGame, name, reinterpret_cast<const BYTE*>(text.c_str()), DWORD(text.size() + 1),
+                   REG_BINARY);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ bool PreviouslyInstalled() {
   HKEY key = nullptr;
   if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kAppKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
   DWORD type = 0, size = 0;
-  const bool found = RegQueryValueExW(key, u"InstallDir", nullptr, &type, nullptr, &size) == ERROR_SUCCESS && size > 0;
+  const bool found =
+      RegQueryValueExW(key, u"InstallDir", nullptr, &type, nullptr, &size) == ERROR_SUCCESS && size > 0;
   RegCloseKey(key);
   return found;
 }
@@ -30,8 +31,8 @@ bool WriteInstallDir() {
       ERROR_SUCCESS)
     return false;
   const DWORD bytes = DWORD((lstrlenW(kInstallDir) + 1) * sizeof(WCHAR));
-  const bool ok = RegSetValueExW(key, u"InstallDir", 0, REG_SZ, reinterpret_cast<const BYTE*>(kInstallDir), bytes) ==
-                  ERROR_SUCCESS;
+  const bool ok = RegSetValueExW(key, u"InstallDir", 0, REG_SZ, reinterpret_cast<const BYTE*>(kInstallDir),
+                                 bytes) == ERROR_SUCCESS;
   RegCloseKey(key);
   return ok;
 }
@@ -50,7 +51,8 @@ WORD Count(unsigned n) { return WORD(n > 0xFFFF ? 0xFFFF : n); }
 }  // namespace
 
 int InstallGame(const CSetupLibrary& setup, const InstallSources& sources) {
-  if (setup.installInit(nullptr, TRUE, PreviouslyInstalled() ? TRUE : FALSE, kInstallDir) != codeINSTALL_INIT_CONTINUE) {
+  if (setup.installInit(nullptr, TRUE, PreviouslyInstalled() ? TRUE : FALSE, kInstallDir) !=
+      codeINSTALL_INIT_CONTINUE) {
     Say("installation cancelled: the game is still running");
     return 1;
   }
@@ -64,7 +66,8 @@ int InstallGame(const CSetupLibrary& setup, const InstallSources& sources) {
   Check(WriteInstallDir(), "cannot write the install folder's registry value", &failedValues);
   std::string error;
   Check(CallServerRegistration(sources.netrelay, false, &error), error.c_str(), &failedKeys);
-  if (sources.service) Check(WriteServiceAddress(*sources.service), "cannot write the score service's values", &failedValues);
+  if (sources.service)
+    Check(WriteServiceAddress(*sources.service), "cannot write the score service's values", &failedValues);
   setup.installExit(nullptr, kInstallDir, Count(failed.folders), Count(failed.files), Count(failedKeys),
                     Count(failedValues), 0);
   return failed.folders + failed.files + failedKeys + failedValues ? 1 : 0;

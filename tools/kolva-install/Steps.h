@@ -9,8 +9,8 @@
 #include "SetupLibrary.h"
 
 struct InstallSources {
-  std::string deviceFiles;   // a tree of device files to copy into the root
-  std::string netrelay;      // the transport server library to register
+  std::string deviceFiles;                  // a tree of device files to copy into the root
+  std::string netrelay;                     // the transport server library to register
   const ServiceAddress* service = nullptr;  // the score service, when given
 };
 

@@ -75,8 +75,8 @@ std::string CommentSafe(const std::string& s) {
 
 }  // namespace
 
-std::string GenerateSource(const RcManifest& manifest, const std::vector<RcInput>& files,
-                           const std::string& p, const std::string& manifestPath) {
+std::string GenerateSource(const RcManifest& manifest, const std::vector<RcInput>& files, const std::string& p,
+                           const std::string& manifestPath) {
   std::ostringstream o;
   o << "// Made by kolva-rc from " << CommentSafe(manifestPath) << "; do not edit.\n";
   o << "// Inputs (path, size, modification time), so that a changed input\n"

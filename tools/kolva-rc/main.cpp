@@ -45,7 +45,8 @@ std::string Absolute(const std::string& path) {
 
 bool Find(const std::string& file, const std::vector<std::string>& dirs, RcInput* out) {
   std::vector<std::string> candidates;
-  if (!file.empty() && file[0] == '/') candidates.push_back(file);
+  if (!file.empty() && file[0] == '/')
+    candidates.push_back(file);
   else
     for (const std::string& d : dirs) candidates.push_back(d + "/" + file);
   for (const std::string& c : candidates) {
@@ -103,12 +104,18 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     if (i + 1 >= argc) return Usage();
     std::string v = argv[++i];
-    if (a == "--manifest") manifestPath = v;
-    else if (a == "--output") output = v;
-    else if (a == "--depfile") depfile = v;
-    else if (a == "--search") search.push_back(v);
-    else if (a == "--symbol") symbol = v;
-    else return Usage();
+    if (a == "--manifest")
+      manifestPath = v;
+    else if (a == "--output")
+      output = v;
+    else if (a == "--depfile")
+      depfile = v;
+    else if (a == "--search")
+      search.push_back(v);
+    else if (a == "--symbol")
+      symbol = v;
+    else
+      return Usage();
   }
   if (manifestPath.empty() || output.empty()) return Usage();
   std::ifstream in(manifestPath, std::ios::binary);
@@ -136,8 +143,8 @@ int main(int argc, char** argv) {
     }
     files.push_back(f);
   }
-  std::string source = GenerateSource(manifest, files, Sanitise(symbol.empty() ? output : symbol),
-                                      Absolute(manifestPath));
+  std::string source =
+      GenerateSource(manifest, files, Sanitise(symbol.empty() ? output : symbol), Absolute(manifestPath));
   if (!WriteIfChanged(output, source)) {
     fprintf(stderr, "kolva-rc: cannot write %s\n", output.c_str());
     return 1;

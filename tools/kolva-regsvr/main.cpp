@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kolva-regsvr: %s\n", error.c_str());
     return 1;
   }
-  std::printf("kolva-regsvr: %s in %s succeeded\n", unregister ? "DllUnregisterServer" : "DllRegisterServer", library);
+  std::printf("kolva-regsvr: %s in %s succeeded\n", unregister ? "DllUnregisterServer" : "DllRegisterServer",
+              library);
   return 0;
 }

@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <cstdlib>
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace {
 
 // Splits one line into words. Double quotes, anywhere in a word, keep
@@ -182,3 +185,4 @@ bool ParseManifest(const std::string& text, std::vector<ManifestItem>* items, st
   }
   return true;
 }
+// clang-format on

@@ -8,9 +8,9 @@
 
 struct ManifestItem {
   std::string name;
-  std::string file;      // as written, relative to the manifest's folder
+  std::string file;  // as written, relative to the manifest's folder
   DWORD type = skin::STORE_ROWS_PACKED;
-  bool keyIsRgb = false; // key given as R,G,B: for the RGB565 types it becomes an RGB565 value
+  bool keyIsRgb = false;  // key given as R,G,B: for the RGB565 types it becomes an RGB565 value
   DWORD key = skin::kNoColourKey;
   LONG x = 0;
   LONG y = 0;
@@ -20,7 +20,7 @@ struct ManifestItem {
   DWORD percent = 100;
   DWORD extra = 0;
   DWORD spare = 0;
-  bool verbatim = false; // store the file's bytes as they are
+  bool verbatim = false;  // store the file's bytes as they are
   int line = 0;
 };
 

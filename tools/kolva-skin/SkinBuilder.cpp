@@ -10,6 +10,9 @@
 #include "framework/skin/SkinItemDecoder.h"
 #include "platform/imagekit.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace {
 
 bool IsPacked(DWORD t) { return t == skin::STORE_BMP_PACKED || t == skin::STORE_RGB565_PACKED || t == skin::STORE_ROWS_PACKED; }
@@ -174,3 +177,4 @@ bool BuildSkin(const std::vector<ManifestItem>& items, const std::string& folder
   }
   return true;
 }
+// clang-format on

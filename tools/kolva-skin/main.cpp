@@ -112,7 +112,8 @@ int List(const char* path) {
     const DWORD bytes = e.storageType == skin::STORE_ROWS ? SkinDecodedSize(e) : e.dataSize;
     const DWORD key = e.colourKey;
     const int ok = e.storageType == skin::STORE_ROWS || skin.DecodeItem(name.c_str());
-    const char* state = ok ? "ok" : SkinDecodeErrorText(static_cast<SkinDecodeError>(skin.GetDecodeError(name.c_str())));
+    const char* state =
+        ok ? "ok" : SkinDecodeErrorText(static_cast<SkinDecodeError>(skin.GetDecodeError(name.c_str())));
     bad += !ok;
     char dims[32];
     snprintf(dims, sizeof(dims), "%dx%d", static_cast<int>(e.width), static_cast<int>(e.height));
@@ -144,7 +145,8 @@ bool WriteItemPng(CSkin* skin, const std::string& name, const std::string& out) 
   const DWORD rowBytes = ImageKitRowBytes(w);
   std::vector<BYTE> bottomUp(static_cast<size_t>(rowBytes) * h);
   for (LONG y = 0; y < h; ++y) {
-    memcpy(&bottomUp[static_cast<size_t>(rowBytes) * y], rows + static_cast<size_t>(rowBytes) * (h - 1 - y), rowBytes);
+    memcpy(&bottomUp[static_cast<size_t>(rowBytes) * y], rows + static_cast<size_t>(rowBytes) * (h - 1 - y),
+           rowBytes);
   }
   BYTE* file = nullptr;
   DWORD size = 0;

@@ -21,13 +21,18 @@ bool Split(const std::string& line, std::vector<std::string>& words, Opts& opts)
     std::string w;
     bool q = false;
     while (i < line.size() && (q || line[i] != ' ')) {
-      if (line[i] == '"') q = !q; else w += line[i];
+      if (line[i] == '"')
+        q = !q;
+      else
+        w += line[i];
       ++i;
     }
     if (q) return false;
     size_t eq = w.find('=');
-    if (eq != std::string::npos && eq > 0) opts[w.substr(0, eq)] = w.substr(eq + 1);
-    else words.push_back(w);
+    if (eq != std::string::npos && eq > 0)
+      opts[w.substr(0, eq)] = w.substr(eq + 1);
+    else
+      words.push_back(w);
   }
   return true;
 }
@@ -64,7 +69,8 @@ bool Common(const Opts& o, Event& e) {
 bool Sequence(const Opts& o, Sound& s) {
   Event base;
   double step = 0.25, gate = 0.9, semis = 0;
-  if (!Common(o, base) || !Num(o, "step", step) || !Num(o, "gate", gate) || !Num(o, "transpose", semis) || step <= 0)
+  if (!Common(o, base) || !Num(o, "step", step) || !Num(o, "gate", gate) || !Num(o, "transpose", semis) ||
+      step <= 0)
     return false;
   auto it = o.find("notes");
   if (it == o.end()) return false;

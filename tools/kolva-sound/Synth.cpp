@@ -38,7 +38,13 @@ double NoteFrequency(const std::string& note) {
   if (letter < 'A' || letter > 'G') return 0;
   int semi = kSemis[letter - 'A'];
   size_t i = 1;
-  if (note[i] == '#') { ++semi; ++i; } else if (note[i] == 'b') { --semi; ++i; }
+  if (note[i] == '#') {
+    ++semi;
+    ++i;
+  } else if (note[i] == 'b') {
+    --semi;
+    ++i;
+  }
   if (i >= note.size() || !std::isdigit((unsigned char)note[i])) return 0;
   int octave = note[i] - '0';
   int midi = (octave + 1) * 12 + semi;

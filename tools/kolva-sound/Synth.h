@@ -13,13 +13,13 @@ namespace snd {
 struct Event {
   enum Kind { TONE, NOISE } kind = TONE;
   double t = 0, d = 0.1;
-  double f = 440, to = 0;         // to > 0: glide to this pitch over d
-  std::string wave = "sine";      // sine, triangle, square, saw, pluck
+  double f = 440, to = 0;     // to > 0: glide to this pitch over d
+  std::string wave = "sine";  // sine, triangle, square, saw, pluck
   double amp = 0.5;
   double attack = 0.004, release = 0.04;
-  double vib = 0, vibDepth = 0;   // vibrato rate (Hz) and depth (fraction of f)
-  double lowpass = 0;             // noise: one-pole cutoff in Hz, 0 = none
-  double lowpassTo = 0;           // noise: cutoff at the end
+  double vib = 0, vibDepth = 0;  // vibrato rate (Hz) and depth (fraction of f)
+  double lowpass = 0;            // noise: one-pole cutoff in Hz, 0 = none
+  double lowpassTo = 0;          // noise: cutoff at the end
 };
 
 struct Sound {

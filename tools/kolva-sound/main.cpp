@@ -30,12 +30,12 @@ bool WriteWave(const std::string& path, const std::vector<short>& samples, int r
   Put32(f, 36 + bytes);
   f.write("WAVEfmt ", 8);
   Put32(f, 16);
-  Put16(f, 1);          // PCM
-  Put16(f, 1);          // mono
+  Put16(f, 1);  // PCM
+  Put16(f, 1);  // mono
   Put32(f, rate);
-  Put32(f, rate * 2);   // bytes per second
-  Put16(f, 2);          // block align
-  Put16(f, 16);         // bits per sample
+  Put32(f, rate * 2);  // bytes per second
+  Put16(f, 2);         // block align
+  Put16(f, 16);        // bits per sample
   f.write("data", 4);
   Put32(f, bytes);
   for (short s : samples) Put16(f, uint16_t(s));

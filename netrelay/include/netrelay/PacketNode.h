@@ -5,6 +5,9 @@
 
 #include "platform/com.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 // One parameter: a byte array of (n + 2) * 2 bytes, an int32 count n at
 // byte 0 and n UTF-16 units of the escaped text from byte 4, no terminator.
 // An empty text is no array.
@@ -62,3 +65,4 @@ inline void FreePacketNodeList(PacketNode* node) {
     node = next;
   }
 }
+// clang-format on

@@ -12,9 +12,24 @@ class CTraceLog {
   explicit CTraceLog(const WCHAR* fileName = nullptr) { (void)fileName; }
   virtual ~CTraceLog() = default;
 
-  virtual int WriteNumber(long value) { (void)value; return 1; }
-  virtual int WriteError(const char* text) { (void)text; return 1; }
-  virtual int WriteProgress(const char* text) { (void)text; return 1; }
-  virtual int WriteDetail(const char* text) { (void)text; return 1; }
-  virtual int WriteDiagnostics(const char* text) { (void)text; return 1; }
+  virtual int WriteNumber(long value) {
+    (void)value;
+    return 1;
+  }
+  virtual int WriteError(const char* text) {
+    (void)text;
+    return 1;
+  }
+  virtual int WriteProgress(const char* text) {
+    (void)text;
+    return 1;
+  }
+  virtual int WriteDetail(const char* text) {
+    (void)text;
+    return 1;
+  }
+  virtual int WriteDiagnostics(const char* text) {
+    (void)text;
+    return 1;
+  }
 };

@@ -50,11 +50,11 @@ void AudioUpdateFromRegistry(void);
 
 // What one accepted or refused request was.
 struct PlatformSoundRecord {
-  DWORD tick;            // GetTickCount() at the request
-  std::string what;      // "res:<id>", "res:<name>", "mem:<bytes>", "file:<path>", "alias:<name>", "stop"
+  DWORD tick;        // GetTickCount() at the request
+  std::string what;  // "res:<id>", "res:<name>", "mem:<bytes>", "file:<path>", "alias:<name>", "stop"
   DWORD flags;
   bool accepted;
-  DWORD durationMs;      // length of the sound, 0 when refused or stopped
+  DWORD durationMs;  // length of the sound, 0 when refused or stopped
 };
 
 // Chooses the backend: "sdl" or "null"; null or empty takes KOLVA_AUDIO, and

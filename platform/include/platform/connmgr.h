@@ -63,4 +63,5 @@ HRESULT ConnMgrConnectionStatus(HANDLE connection, DWORD* status);
 HRESULT ConnMgrReleaseConnection(HANDLE connection, LONG cache);
 
 // The destination network that ConnMgrMapURL reports.
-inline constexpr GUID IID_DestNetInternet = {0x436ef144, 0xb4fb, 0x4863, {0xa0, 0x41, 0x8f, 0x90, 0x5a, 0x62, 0xc5, 0x72}};
+inline constexpr GUID IID_DestNetInternet = {
+    0x436ef144, 0xb4fb, 0x4863, {0xa0, 0x41, 0x8f, 0x90, 0x5a, 0x62, 0xc5, 0x72}};

@@ -16,10 +16,10 @@
 struct GXDisplayProperties {
   DWORD cxWidth;
   DWORD cyHeight;
-  LONG cbxPitch;  // bytes from one pixel to the next in a row
-  LONG cbyPitch;  // bytes from one row to the next
-  LONG cBPP;      // bits per pixel
-  DWORD ffFormat; // kf... flags
+  LONG cbxPitch;   // bytes from one pixel to the next in a row
+  LONG cbyPitch;   // bytes from one row to the next
+  LONG cBPP;       // bits per pixel
+  DWORD ffFormat;  // kf... flags
 };
 
 // Format flags of GXDisplayProperties::ffFormat.

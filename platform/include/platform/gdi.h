@@ -176,8 +176,7 @@ int GetBkMode(HDC dc);
 
 // 16-, 24- and 32-bit sections; rows are padded to 4 bytes. Bottom-up when
 // biHeight is positive, as usual.
-HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
-                         DWORD offset);
+HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD offset);
 HBRUSH CreateSolidBrush(COLORREF colour);
 // Brushes have a handle type of their own; they select and delete like any
 // other object.

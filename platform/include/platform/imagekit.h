@@ -22,12 +22,12 @@
 // Why the last call of this thread failed.
 enum ImageKitError {
   IMAGEKIT_OK = 0,
-  IMAGEKIT_ERROR_ARGUMENT = 1,   // null pointers or an unknown format code
-  IMAGEKIT_ERROR_SIGNATURE = 2,  // the data is not of the named format
-  IMAGEKIT_ERROR_TRUNCATED = 3,  // the data ends before the picture does
-  IMAGEKIT_ERROR_CORRUPT = 4,    // the data contradicts itself
+  IMAGEKIT_ERROR_ARGUMENT = 1,     // null pointers or an unknown format code
+  IMAGEKIT_ERROR_SIGNATURE = 2,    // the data is not of the named format
+  IMAGEKIT_ERROR_TRUNCATED = 3,    // the data ends before the picture does
+  IMAGEKIT_ERROR_CORRUPT = 4,      // the data contradicts itself
   IMAGEKIT_ERROR_UNSUPPORTED = 5,  // a valid variant this kit does not read
-  IMAGEKIT_ERROR_TOO_LARGE = 6,  // a side is 0 or above IMAGEKIT_MAX_DIMENSION
+  IMAGEKIT_ERROR_TOO_LARGE = 6,    // a side is 0 or above IMAGEKIT_MAX_DIMENSION
   IMAGEKIT_ERROR_MEMORY = 7,
 };
 

@@ -16,6 +16,9 @@
 
 #include <cstdlib>
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace kolva_ws {
 
 typedef int32_t SOCKET;
@@ -258,3 +261,4 @@ using kolva_ws::__WSAFDIsSet;
 #define WSAECONNREFUSED 10061
 #define WSAEHOSTUNREACH 10065
 #define WSANOTINITIALISED 10093
+// clang-format on

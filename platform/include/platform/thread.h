@@ -31,8 +31,8 @@ BOOL CloseHandle(HANDLE h);
 
 // A thread runs fn(param). The stack size is a minimum: our code needs more
 // stack than the device's, so small requests get the system default.
-HANDLE CreateThread(LPSECURITY_ATTRIBUTES sa, size_t stackSize, LPTHREAD_START_ROUTINE fn,
-                    LPVOID param, DWORD flags, LPDWORD threadId);
+HANDLE CreateThread(LPSECURITY_ATTRIBUTES sa, size_t stackSize, LPTHREAD_START_ROUTINE fn, LPVOID param,
+                    DWORD flags, LPDWORD threadId);
 // Returns the previous suspend count, or (DWORD)-1 on failure.
 DWORD ResumeThread(HANDLE thread);
 // Ends the calling thread; its handle becomes signalled with the code.

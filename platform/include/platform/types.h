@@ -47,7 +47,9 @@ typedef uintptr_t DWORD_PTR;
 
 // Handles are opaque pointers. A window handle holds a small integer id, so
 // it survives being passed through a 32-bit long.
-#define KOLVA_DECLARE_HANDLE(name) struct name##__; typedef struct name##__* name
+#define KOLVA_DECLARE_HANDLE(name) \
+  struct name##__;                 \
+  typedef struct name##__* name
 typedef void* HANDLE;
 KOLVA_DECLARE_HANDLE(HWND);
 KOLVA_DECLARE_HANDLE(HINSTANCE);

@@ -14,4 +14,3 @@ typedef struct _OSVERSIONINFOW {
 #define VER_PLATFORM_WIN32_CE 3
 // Reports the device's system version, 4.20.
 BOOL GetVersionExW(LPOSVERSIONINFOW info);
-

@@ -20,4 +20,6 @@ using kolva::CHeadlessHost;
 void PlatformSetIdleHook(PlatformIdleHook hook) { CHeadlessHost::Get().SetIdleHook(hook); }
 void PlatformWaitVirtual(DWORD ms) { CHeadlessHost::Get().StartWait(ms); }
 void PlatformQueueMessageBoxAnswer(int answer) { CHeadlessHost::Get().QueueAnswer(answer); }
-void PlatformSetMessageBoxObserver(PlatformMessageBoxObserver observer) { CHeadlessHost::Get().SetObserver(observer); }
+void PlatformSetMessageBoxObserver(PlatformMessageBoxObserver observer) {
+  CHeadlessHost::Get().SetObserver(observer);
+}

@@ -39,8 +39,8 @@ HRESULT SafeArrayUnaccessData(SAFEARRAY* psa) {
   ULONG locks = __atomic_load_n(&psa->cLocks, __ATOMIC_SEQ_CST);
   do {
     if (locks == 0) return E_UNEXPECTED;
-  } while (!__atomic_compare_exchange_n(&psa->cLocks, &locks, locks - 1, false, __ATOMIC_SEQ_CST,
-                                        __ATOMIC_SEQ_CST));
+  } while (
+      !__atomic_compare_exchange_n(&psa->cLocks, &locks, locks - 1, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST));
   return S_OK;
 }
 

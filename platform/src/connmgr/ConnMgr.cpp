@@ -26,9 +26,7 @@ DWORD ReadSetting(LPCWSTR name, DWORD fallback) {
   return rc == ERROR_SUCCESS && type == REG_DWORD && size == sizeof value ? value : fallback;
 }
 
-bool IsConnection(HANDLE h) {
-  return h != nullptr && static_cast<Connection*>(h)->magic == kConnectionMagic;
-}
+bool IsConnection(HANDLE h) { return h != nullptr && static_cast<Connection*>(h)->magic == kConnectionMagic; }
 
 }  // namespace
 

@@ -85,8 +85,7 @@ BOOL MapDevicePath(LPCWSTR devicePath, std::string* hostPath, bool followLast) {
   for (size_t i = 0; i < parts.size(); ++i) {
     std::u16string& part = parts[i];
     // The device ignores trailing dots and spaces in names.
-    while (!part.empty() && (part.back() == u'.' || part.back() == u' ') && part != u"." &&
-           part != u"..")
+    while (!part.empty() && (part.back() == u'.' || part.back() == u' ') && part != u"." && part != u"..")
       part.pop_back();
     if (part.empty() || part == u".") continue;
     if (part == u"..") {
@@ -100,8 +99,10 @@ BOOL MapDevicePath(LPCWSTR devicePath, std::string* hostPath, bool followLast) {
     std::string name = WideToUtf8(part);
     if (existing) {
       std::string match = FindEntry(out, name);
-      if (match.empty()) existing = false;
-      else name = match;
+      if (match.empty())
+        existing = false;
+      else
+        name = match;
     }
     out += "/" + name;
     struct stat st;
@@ -119,10 +120,14 @@ BOOL MapDevicePath(LPCWSTR devicePath, std::string* hostPath, bool followLast) {
 
 }  // namespace
 
-BOOL PlatformMapDevicePath(LPCWSTR devicePath, std::string* hostPath) { return MapDevicePath(devicePath, hostPath, true); }
+BOOL PlatformMapDevicePath(LPCWSTR devicePath, std::string* hostPath) {
+  return MapDevicePath(devicePath, hostPath, true);
+}
 
 namespace platform {
 
-bool MapDeviceEntry(LPCWSTR devicePath, std::string* hostPath) { return MapDevicePath(devicePath, hostPath, false); }
+bool MapDeviceEntry(LPCWSTR devicePath, std::string* hostPath) {
+  return MapDevicePath(devicePath, hostPath, false);
+}
 
 }  // namespace platform

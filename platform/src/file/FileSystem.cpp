@@ -128,8 +128,9 @@ BOOL CreateDirectoryW(LPCWSTR path, LPSECURITY_ATTRIBUTES) {
     std::string host;
     if (!PlatformMapDevicePath(path, &host)) return FALSE;
     if (mkdir(host.c_str(), 0755) != 0)
-      return Fail(errno == EEXIST ? ERROR_ALREADY_EXISTS
-                                  : errno == ENOENT ? ERROR_PATH_NOT_FOUND : platform::HostErrorToWin(errno));
+      return Fail(errno == EEXIST   ? ERROR_ALREADY_EXISTS
+                  : errno == ENOENT ? ERROR_PATH_NOT_FOUND
+                                    : platform::HostErrorToWin(errno));
     return TRUE;
   });
 }

@@ -14,8 +14,10 @@ bool HostAttributes(const std::string& hostPath, DWORD* attributes, struct stat*
   } else {
     *st = own;
   }
-  if (S_ISDIR(st->st_mode)) a |= FILE_ATTRIBUTE_DIRECTORY;
-  else if (!S_ISLNK(st->st_mode) && !(st->st_mode & S_IWUSR)) a |= FILE_ATTRIBUTE_READONLY;
+  if (S_ISDIR(st->st_mode))
+    a |= FILE_ATTRIBUTE_DIRECTORY;
+  else if (!S_ISLNK(st->st_mode) && !(st->st_mode & S_IWUSR))
+    a |= FILE_ATTRIBUTE_READONLY;
   size_t slash = hostPath.rfind('/');
   if (hostPath.compare(slash == std::string::npos ? 0 : slash + 1, 1, ".") == 0) a |= FILE_ATTRIBUTE_HIDDEN;
   *attributes = a ? a : FILE_ATTRIBUTE_NORMAL;

@@ -6,6 +6,9 @@
 
 #include "platform/file.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace platform {
 
 DWORD HostErrorToWin(int err, const std::string& hostPath) {
@@ -52,3 +55,4 @@ bool PathExists(const std::string& hostPath) {
 }
 
 }  // namespace platform
+// clang-format on

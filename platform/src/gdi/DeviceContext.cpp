@@ -105,7 +105,9 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
   return ToHandle(previous);
 }
 
-COLORREF SetTextColor(HDC handle, COLORREF colour) { return SwapColour(handle, &CDeviceContext::textColour, colour); }
+COLORREF SetTextColor(HDC handle, COLORREF colour) {
+  return SwapColour(handle, &CDeviceContext::textColour, colour);
+}
 
 COLORREF GetTextColor(HDC handle) { return ReadColour(handle, &CDeviceContext::textColour); }
 

@@ -78,13 +78,30 @@ BOOL BitBlt(HDC dstHandle, int x, int y, int w, int h, HDC srcHandle, int srcX, 
   if (d.bitsPerPixel != s.bitsPerPixel) return FALSE;
   int bpp = d.bitsPerPixel / 8;
   // Clip against both bitmaps.
-  if (srcX < 0) { x -= srcX; w += srcX; srcX = 0; }
-  if (srcY < 0) { y -= srcY; h += srcY; srcY = 0; }
-  if (x < 0) { srcX -= x; w += x; x = 0; }
-  if (y < 0) { srcY -= y; h += y; y = 0; }
+  if (srcX < 0) {
+    x -= srcX;
+    w += srcX;
+    srcX = 0;
+  }
+  if (srcY < 0) {
+    y -= srcY;
+    h += srcY;
+    srcY = 0;
+  }
+  if (x < 0) {
+    srcX -= x;
+    w += x;
+    x = 0;
+  }
+  if (y < 0) {
+    srcY -= y;
+    h += y;
+    y = 0;
+  }
   w = std::min({w, d.width - x, s.width - srcX});
   h = std::min({h, d.height - y, s.height - srcY});
   for (int j = 0; j < h; ++j)
-    std::memmove(d.Row(y + j) + (size_t)x * bpp, s.Row(srcY + j) + (size_t)srcX * bpp, (size_t)std::max(w, 0) * bpp);
+    std::memmove(d.Row(y + j) + (size_t)x * bpp, s.Row(srcY + j) + (size_t)srcX * bpp,
+                 (size_t)std::max(w, 0) * bpp);
   return TRUE;
 }

@@ -21,8 +21,8 @@ struct Clip {
   bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
-void DrawLineOfText(const CBitmapObject& bmp, CFontInstance& font, const ShapedText& text, const TextLine& line, int x,
-                    int y, const Clip& clip, const CDeviceContext& dc) {
+void DrawLineOfText(const CBitmapObject& bmp, CFontInstance& font, const ShapedText& text, const TextLine& line,
+                    int x, int y, const Clip& clip, const CDeviceContext& dc) {
   const FontMetrics& m = font.Metrics();
   if (dc.bkMode == OPAQUE) {
     RECT box{std::max<LONG>(x, clip.left), std::max<LONG>(y, clip.top), std::min<LONG>(x + line.width, clip.right),

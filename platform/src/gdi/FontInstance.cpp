@@ -30,8 +30,8 @@ struct FaceUnits {
 // store the plain mean of all their glyphs instead, wider by a quarter for
 // the same letters, which would narrow every font asked for by width.
 double WeightedAverageWidth(FT_Face face) {
-  static constexpr int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
-                                       56, 17, 4,  49, 56,  71, 31, 10, 18, 3,  18, 2, 166};
+  static constexpr int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
+                                       56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
   double sum = 0;
   for (int i = 0; i < 27; ++i) {
     const FT_ULong code = i < 26 ? 'a' + i : ' ';
@@ -99,7 +99,8 @@ std::shared_ptr<CFontInstance> CFontInstance::Create(FT_Face face, const LOGFONT
   double ppemX = ppemY;
   if (u.avgWidth <= 0) u.avgWidth = u.upem * 0.5;
   double naturalAvg = u.avgWidth * ppemY / u.upem;
-  if (lf.lfWidth != 0 && naturalAvg > 0) ppemX = std::max(1.0, std::round(ppemY * std::abs((double)lf.lfWidth) / naturalAvg));
+  if (lf.lfWidth != 0 && naturalAvg > 0)
+    ppemX = std::max(1.0, std::round(ppemY * std::abs((double)lf.lfWidth) / naturalAvg));
 
   if (FT_Activate_Size(f->m_size) != 0) return nullptr;
   FT_F26Dot6 w26 = std::max<FT_F26Dot6>(64, (FT_F26Dot6)std::lround(ppemX * 64));

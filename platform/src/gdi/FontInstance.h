@@ -16,8 +16,8 @@ typedef struct FT_SizeRec_* FT_Size;
 namespace kolva::gdi {
 
 struct Glyph {
-  int left = 0;     // from the pen position to the first column
-  int top = 0;      // from the baseline up to the first row
+  int left = 0;  // from the pen position to the first column
+  int top = 0;   // from the baseline up to the first row
   int width = 0;
   int rows = 0;
   int pitch = 0;    // bytes per row of bits, most significant bit first

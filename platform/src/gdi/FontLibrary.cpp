@@ -247,7 +247,7 @@ std::shared_ptr<CFontInstance> ResolveFont(const LOGFONTW& lfIn) {
   lf.lfWeight = weight;
 
   Library& lib = Lib();
-  InstanceKey key{path, index, lf.lfHeight, lf.lfWidth, weight, italic, lf.lfUnderline != 0, lf.lfStrikeOut != 0,
+  InstanceKey key{path,    index, lf.lfHeight, lf.lfWidth, weight, italic, lf.lfUnderline != 0, lf.lfStrikeOut != 0,
                   embolden};
   auto it = lib.instances.find(key);
   if (it != lib.instances.end()) {
@@ -276,7 +276,8 @@ int AddFontFile(const std::string& hostPath) {
   for (long i = 0; i < numFaces && i < 16; ++i) {
     FT_Face f = i == 0 ? probe : OpenFace(hostPath, (int)i);
     if (!f || !f->family_name) continue;
-    file.faces.push_back(PrivateFace{Lower(f->family_name), hostPath, (int)i, (f->style_flags & FT_STYLE_FLAG_BOLD) != 0,
+    file.faces.push_back(PrivateFace{Lower(f->family_name), hostPath, (int)i,
+                                     (f->style_flags & FT_STYLE_FLAG_BOLD) != 0,
                                      (f->style_flags & FT_STYLE_FLAG_ITALIC) != 0});
   }
   if (file.faces.empty()) return 0;

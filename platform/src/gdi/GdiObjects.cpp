@@ -78,7 +78,7 @@ CBrushObject* StockBrush(int which) {
   if (which < WHITE_BRUSH || which > NULL_BRUSH) return nullptr;
   if (!brushes[which]) {
     static const COLORREF colours[6] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128),
-                                        RGB(64, 64, 64), RGB(0, 0, 0), 0};
+                                        RGB(64, 64, 64),    RGB(0, 0, 0),       0};
     auto* b = new CBrushObject();
     b->stock = true;
     b->colour = colours[which];

@@ -29,8 +29,8 @@ struct CBitmapObject : CGdiObject {
   int width = 0;
   int height = 0;
   int bitsPerPixel = 0;
-  int stride = 0;         // bytes per row, a multiple of 4
-  bool bottomUp = true;   // row 0 in memory is the bottom row
+  int stride = 0;           // bytes per row, a multiple of 4
+  bool bottomUp = true;     // row 0 in memory is the bottom row
   uint8_t* bits = nullptr;  // owned
   // Visual row y (0 = top).
   uint8_t* Row(int y) const { return bits + (size_t)(bottomUp ? height - 1 - y : y) * stride; }

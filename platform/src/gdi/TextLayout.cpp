@@ -19,8 +19,8 @@ void WrapParagraph(CFontInstance& font, const std::u32string& t, size_t begin, s
       while (i < end && IsSpace(t[i])) ++i;
     TextLine line;
     line.start = i;
-    int width = 0;        // up to the last word placed
-    size_t lineEnd = i;   // end of the last word placed
+    int width = 0;       // up to the last word placed
+    size_t lineEnd = i;  // end of the last word placed
     size_t j = i;
     bool placed = false;
     while (j < end) {

@@ -17,8 +17,14 @@ constexpr DWORD kCompressionBitfields = 3;
 
 uint32_t Read16(const BYTE* p) { return p[0] | (p[1] << 8); }
 uint32_t Read32(const BYTE* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
-void Write16(BYTE* p, uint32_t v) { p[0] = v & 0xFF; p[1] = (v >> 8) & 0xFF; }
-void Write32(BYTE* p, uint32_t v) { Write16(p, v); Write16(p + 2, v >> 16); }
+void Write16(BYTE* p, uint32_t v) {
+  p[0] = v & 0xFF;
+  p[1] = (v >> 8) & 0xFF;
+}
+void Write32(BYTE* p, uint32_t v) {
+  Write16(p, v);
+  Write16(p + 2, v >> 16);
+}
 
 // One channel of a bit-field pixel: where its bits sit and how many there are.
 struct Channel {
@@ -118,7 +124,10 @@ bool ReadHeader(const BYTE* data, DWORD size, Header* h) {
     return false;
   }
   switch (h->bitCount) {
-    case 1: case 4: case 8: case 24:
+    case 1:
+    case 4:
+    case 8:
+    case 24:
       if (h->compression != kCompressionRgb) {
         SetError(IMAGEKIT_ERROR_CORRUPT);
         return false;
@@ -126,12 +135,16 @@ bool ReadHeader(const BYTE* data, DWORD size, Header* h) {
       break;
     case 16:
       if (h->compression == kCompressionRgb) {
-        h->masks[0] = 0x7C00; h->masks[1] = 0x03E0; h->masks[2] = 0x001F;
+        h->masks[0] = 0x7C00;
+        h->masks[1] = 0x03E0;
+        h->masks[2] = 0x001F;
       }
       break;
     case 32:
       if (h->compression == kCompressionRgb) {
-        h->masks[0] = 0xFF0000; h->masks[1] = 0xFF00; h->masks[2] = 0xFF;
+        h->masks[0] = 0xFF0000;
+        h->masks[1] = 0xFF00;
+        h->masks[2] = 0xFF;
       }
       break;
     default:
@@ -190,7 +203,9 @@ BOOL DecodeBmp(const BYTE* data, DWORD size, BYTE** pixels, LONG* width, LONG* h
     BYTE* dst = out + static_cast<size_t>(dstStride) * (topDown ? rows - 1 - y : y);
     for (LONG x = 0; x < w; ++x, dst += 3) {
       switch (h.bitCount) {
-        case 1: case 4: case 8: {
+        case 1:
+        case 4:
+        case 8: {
           uint32_t bitPos = static_cast<uint32_t>(x) * h.bitCount;
           uint32_t index = (src[bitPos / 8] >> (8 - h.bitCount - bitPos % 8)) & ((1u << h.bitCount) - 1);
           memcpy(dst, palette[index], 3);

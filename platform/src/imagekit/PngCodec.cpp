@@ -160,8 +160,8 @@ BOOL EncodePng(const BYTE* pixels, LONG width, LONG height, BYTE** file, DWORD* 
     return FALSE;
   }
   png_set_write_fn(png, &writer, WriteToMemory, FlushNothing);
-  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   rowPointers = static_cast<png_bytep*>(malloc(sizeof(png_bytep) * height));
   if (!rowPointers) {
     png_longjmp(png, 1);

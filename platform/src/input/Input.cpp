@@ -14,7 +14,8 @@ namespace {
 WPARAM g_buttonsDown = 0;  // MK_ flags of the buttons held
 
 LPARAM PointParam(int x, int y) {
-  return static_cast<LPARAM>(MAKELPARAM(static_cast<WORD>(static_cast<SHORT>(x)), static_cast<WORD>(static_cast<SHORT>(y))));
+  return static_cast<LPARAM>(
+      MAKELPARAM(static_cast<WORD>(static_cast<SHORT>(x)), static_cast<WORD>(static_cast<SHORT>(y))));
 }
 
 MSG MouseMessage(UINT message, WPARAM buttons, int x, int y) {
@@ -27,8 +28,8 @@ struct KeyName {
   UINT vk;
 };
 const KeyName kKeyNames[] = {
-    {"talk", VK_F3}, {"volup", VK_F6}, {"voldown", VK_F7}, {"left", VK_LEFT},
-    {"right", VK_RIGHT}, {"up", VK_UP}, {"down", VK_DOWN}, {"return", VK_RETURN},
+    {"talk", VK_F3},     {"volup", VK_F6}, {"voldown", VK_F7}, {"left", VK_LEFT},
+    {"right", VK_RIGHT}, {"up", VK_UP},    {"down", VK_DOWN},  {"return", VK_RETURN},
 };
 
 struct ButtonMessages {

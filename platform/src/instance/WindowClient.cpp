@@ -60,7 +60,8 @@ HWND RemoteFindWindow(const WCHAR* className, const WCHAR* title) {
   request.classLength = NameLength(className);
   request.titleLength = NameLength(title);
   int64_t id = 0;
-  if (!Call(request, className, title, &id) || id <= 0 || static_cast<uint64_t>(id) >= kRemoteWindowBit) return nullptr;
+  if (!Call(request, className, title, &id) || id <= 0 || static_cast<uint64_t>(id) >= kRemoteWindowBit)
+    return nullptr;
   return reinterpret_cast<HWND>(static_cast<uintptr_t>(id) | kRemoteWindowBit);
 }
 

@@ -14,9 +14,9 @@ constexpr uint32_t kRemoteNameMax = 256;
 
 struct RemoteRequest {
   uint32_t op;
-  uint32_t window;  // the serving process's own window id
-  uint32_t message; // ShowWindow command or window message
-  uint32_t hasNames; // bit 0: class name given, bit 1: title given
+  uint32_t window;    // the serving process's own window id
+  uint32_t message;   // ShowWindow command or window message
+  uint32_t hasNames;  // bit 0: class name given, bit 1: title given
   uint32_t classLength;
   uint32_t titleLength;
   uint64_t wParam;

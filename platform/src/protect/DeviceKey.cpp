@@ -20,7 +20,7 @@ bool ReadKey(const std::string& path, unsigned char* key) {
   // Non-blocking, so that a FIFO in the key's place is refused, not waited on.
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) return false;
-  struct stat st{};
+  struct stat st {};
   bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == crypto_secretbox_KEYBYTES &&
             st.st_uid == getuid();
   if (ok) ok = read(fd, key, crypto_secretbox_KEYBYTES) == crypto_secretbox_KEYBYTES;

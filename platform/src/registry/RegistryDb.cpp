@@ -70,8 +70,8 @@ sqlite3* Open() {
   if (!db) return nullptr;
   // Switching to WAL needs a moment without other writers; the busy
   // handler covers that.
-  bool ok = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
-                         nullptr) == SQLITE_OK;
+  bool ok = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr) ==
+            SQLITE_OK;
   // Only a new file needs a write here, so a registry that another process
   // holds locked can still be read.
   if (ok && !HasSchema(db)) {

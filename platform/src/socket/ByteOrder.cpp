@@ -24,7 +24,8 @@ u_long htonl(u_long v) {
 u_long ntohl(u_long v) {
   unsigned char b[4];
   std::memcpy(b, &v, 4);
-  return (static_cast<u_long>(b[0]) << 24) | (static_cast<u_long>(b[1]) << 16) | (static_cast<u_long>(b[2]) << 8) | b[3];
+  return (static_cast<u_long>(b[0]) << 24) | (static_cast<u_long>(b[1]) << 16) | (static_cast<u_long>(b[2]) << 8) |
+         b[3];
 }
 
 }  // namespace kolva_ws

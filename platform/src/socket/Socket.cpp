@@ -90,18 +90,12 @@ struct OptionMapping {
 };
 
 constexpr OptionMapping kOptions[] = {
-    {kSolSocket, kSoDebug, SOL_SOCKET, SO_DEBUG},
-    {kSolSocket, kSoAcceptConn, SOL_SOCKET, SO_ACCEPTCONN},
-    {kSolSocket, kSoReuseAddr, SOL_SOCKET, SO_REUSEADDR},
-    {kSolSocket, kSoKeepAlive, SOL_SOCKET, SO_KEEPALIVE},
-    {kSolSocket, kSoDontRoute, SOL_SOCKET, SO_DONTROUTE},
-    {kSolSocket, kSoBroadcast, SOL_SOCKET, SO_BROADCAST},
-    {kSolSocket, kSoLinger, SOL_SOCKET, SO_LINGER},
-    {kSolSocket, kSoSndBuf, SOL_SOCKET, SO_SNDBUF},
-    {kSolSocket, kSoRcvBuf, SOL_SOCKET, SO_RCVBUF},
-    {kSolSocket, kSoError, SOL_SOCKET, SO_ERROR},
-    {kSolSocket, kSoType, SOL_SOCKET, SO_TYPE},
-    {kIpprotoTcp, kTcpNoDelay, IPPROTO_TCP, TCP_NODELAY},
+    {kSolSocket, kSoDebug, SOL_SOCKET, SO_DEBUG},         {kSolSocket, kSoAcceptConn, SOL_SOCKET, SO_ACCEPTCONN},
+    {kSolSocket, kSoReuseAddr, SOL_SOCKET, SO_REUSEADDR}, {kSolSocket, kSoKeepAlive, SOL_SOCKET, SO_KEEPALIVE},
+    {kSolSocket, kSoDontRoute, SOL_SOCKET, SO_DONTROUTE}, {kSolSocket, kSoBroadcast, SOL_SOCKET, SO_BROADCAST},
+    {kSolSocket, kSoLinger, SOL_SOCKET, SO_LINGER},       {kSolSocket, kSoSndBuf, SOL_SOCKET, SO_SNDBUF},
+    {kSolSocket, kSoRcvBuf, SOL_SOCKET, SO_RCVBUF},       {kSolSocket, kSoError, SOL_SOCKET, SO_ERROR},
+    {kSolSocket, kSoType, SOL_SOCKET, SO_TYPE},           {kIpprotoTcp, kTcpNoDelay, IPPROTO_TCP, TCP_NODELAY},
 };
 
 const OptionMapping* FindOption(int level, int name) {

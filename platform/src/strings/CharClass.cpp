@@ -14,10 +14,9 @@ struct CaseRange {
 };
 
 const CaseRange kCaseRanges[] = {
-    {u'A', u'Z', 32, 1},         {0x00C0, 0x00D6, 32, 1},  {0x00D8, 0x00DE, 32, 1},
-    {0x0100, 0x012F, 1, 2},      {0x0132, 0x0137, 1, 2},   {0x0139, 0x0148, 1, 2},
-    {0x014A, 0x0177, 1, 2},      {0x0179, 0x017E, 1, 2},   {0x0391, 0x03A1, 32, 1},
-    {0x03A3, 0x03AB, 32, 1},     {0x0410, 0x042F, 32, 1},  {0x0400, 0x040F, 80, 1},
+    {u'A', u'Z', 32, 1},     {0x00C0, 0x00D6, 32, 1}, {0x00D8, 0x00DE, 32, 1}, {0x0100, 0x012F, 1, 2},
+    {0x0132, 0x0137, 1, 2},  {0x0139, 0x0148, 1, 2},  {0x014A, 0x0177, 1, 2},  {0x0179, 0x017E, 1, 2},
+    {0x0391, 0x03A1, 32, 1}, {0x03A3, 0x03AB, 32, 1}, {0x0410, 0x042F, 32, 1}, {0x0400, 0x040F, 80, 1},
     {0xFF21, 0xFF3A, 32, 1},
 };
 
@@ -65,8 +64,6 @@ WCHAR towupper(WCHAR c) {
 
 BOOL iswdigit(WCHAR c) { return c >= u'0' && c <= u'9'; }
 
-BOOL iswspace(WCHAR c) {
-  return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x00A0 || c == 0x3000;
-}
+BOOL iswspace(WCHAR c) { return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x00A0 || c == 0x3000; }
 
 BOOL iswalpha(WCHAR c) { return towlower(c) != towupper(c) || c == 0x00DF; }

@@ -9,10 +9,9 @@ namespace {
 // Windows-1252 bytes 0x80 to 0x9F; the five bytes without a character map
 // to the C1 control of the same value, as the device does.
 const WCHAR kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 bool IsCp1252(UINT cp) { return cp == CP_ACP || cp == CP_OEMCP || cp == CP_1252; }
@@ -98,8 +97,7 @@ std::string EncodeUtf8(std::u16string_view in, bool* bad) {
   out.reserve(in.size());
   for (size_t i = 0; i < in.size(); ++i) {
     uint32_t c = in[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < in.size() && in[i + 1] >= 0xDC00 &&
-        in[i + 1] <= 0xDFFF) {
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < in.size() && in[i + 1] >= 0xDC00 && in[i + 1] <= 0xDFFF) {
       c = 0x10000 + ((c - 0xD800) << 10) + (in[i + 1] - 0xDC00);
       ++i;
     } else if (c >= 0xD800 && c <= 0xDFFF) {
@@ -176,11 +174,10 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR src, int cbSrc, LPWST
   return (int)out.size();
 }
 
-int WideCharToMultiByte(UINT codePage, DWORD, LPCWSTR src, int cchSrc, LPSTR dst, int cbDst,
-                        LPCSTR defaultChar, BOOL* usedDefault) {
+int WideCharToMultiByte(UINT codePage, DWORD, LPCWSTR src, int cchSrc, LPSTR dst, int cbDst, LPCSTR defaultChar,
+                        BOOL* usedDefault) {
   if (!src || cchSrc == 0 || cchSrc < -1 || cbDst < 0 || (cbDst > 0 && !dst) ||
-      (!IsCp1252(codePage) && codePage != CP_UTF8) ||
-      (codePage == CP_UTF8 && (defaultChar || usedDefault))) {
+      (!IsCp1252(codePage) && codePage != CP_UTF8) || (codePage == CP_UTF8 && (defaultChar || usedDefault))) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
@@ -234,9 +231,7 @@ std::string WideToUtf8(std::u16string_view wide) {
   return EncodeUtf8(wide, &bad);
 }
 
-std::string WideToUtf8(const WCHAR* wide) {
-  return wide ? WideToUtf8(std::u16string_view(wide)) : std::string();
-}
+std::string WideToUtf8(const WCHAR* wide) { return wide ? WideToUtf8(std::u16string_view(wide)) : std::string(); }
 
 std::u16string NarrowToWide(std::string_view cp1252) { return DecodeCp1252(cp1252); }
 

@@ -5,6 +5,9 @@
 
 #include "platform/strings.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace {
 
 // Keeps a hostile width or precision from asking for gigabytes.
@@ -323,3 +326,4 @@ int wsprintfW(WCHAR* buf, const WCHAR* fmt, ...) {
   va_end(ap);
   return n;
 }
+// clang-format on

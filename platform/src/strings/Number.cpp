@@ -14,8 +14,7 @@ int DigitValue(WCHAR c) {
 
 // Parses like strtoul; *negative tells the sign, *overflow a value too big
 // for an unsigned long long.
-unsigned long long ParseUnsigned(const WCHAR* s, WCHAR** end, int base, bool* negative,
-                                 bool* overflow) {
+unsigned long long ParseUnsigned(const WCHAR* s, WCHAR** end, int base, bool* negative, bool* overflow) {
   const WCHAR* p = s;
   *negative = false;
   *overflow = false;
@@ -24,8 +23,7 @@ unsigned long long ParseUnsigned(const WCHAR* s, WCHAR** end, int base, bool* ne
     *negative = (*p == u'-');
     ++p;
   }
-  if ((base == 0 || base == 16) && p[0] == u'0' && (p[1] == u'x' || p[1] == u'X') &&
-      DigitValue(p[2]) < 16) {
+  if ((base == 0 || base == 16) && p[0] == u'0' && (p[1] == u'x' || p[1] == u'X') && DigitValue(p[2]) < 16) {
     p += 2;
     base = 16;
   } else if (base == 0) {
@@ -52,9 +50,9 @@ WCHAR* PrintSigned(long long value, WCHAR* buf, int radix) {
   WCHAR tmp[72];
   int n = 0;
   bool negative = value < 0 && radix == 10;
-  unsigned long long v = negative ? 0ull - (unsigned long long)value
-                                  : (radix == 10 ? (unsigned long long)value
-                                                 : (unsigned long long)(unsigned int)value);
+  unsigned long long v = negative
+                             ? 0ull - (unsigned long long)value
+                             : (radix == 10 ? (unsigned long long)value : (unsigned long long)(unsigned int)value);
   do {
     int d = (int)(v % (unsigned)radix);
     tmp[n++] = (WCHAR)(d < 10 ? u'0' + d : u'a' + d - 10);
@@ -100,6 +98,4 @@ long _wtol(const WCHAR* s) { return _wtoi(s); }
 
 WCHAR* _itow(int value, WCHAR* buf, int radix) { return PrintSigned(value, buf, radix); }
 
-WCHAR* _ltow(long value, WCHAR* buf, int radix) {
-  return PrintSigned((long long)(int32_t)value, buf, radix);
-}
+WCHAR* _ltow(long value, WCHAR* buf, int radix) { return PrintSigned((long long)(int32_t)value, buf, radix); }

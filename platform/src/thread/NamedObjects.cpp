@@ -26,8 +26,6 @@ std::shared_ptr<CKernelObject> NamedFind(const std::u16string& name) {
   return live;
 }
 
-void NamedAdd(const std::u16string& name, const std::shared_ptr<CKernelObject>& object) {
-  Names()[name] = object;
-}
+void NamedAdd(const std::u16string& name, const std::shared_ptr<CKernelObject>& object) { Names()[name] = object; }
 
 }  // namespace platform

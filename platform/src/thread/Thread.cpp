@@ -67,8 +67,8 @@ DWORD GetCurrentThreadId(void) {
   return platform::t_threadId;
 }
 
-HANDLE CreateThread(LPSECURITY_ATTRIBUTES, size_t stackSize, LPTHREAD_START_ROUTINE fn,
-                    LPVOID param, DWORD flags, LPDWORD threadId) {
+HANDLE CreateThread(LPSECURITY_ATTRIBUTES, size_t stackSize, LPTHREAD_START_ROUTINE fn, LPVOID param, DWORD flags,
+                    LPDWORD threadId) {
   return platform::ApiBoundary<HANDLE>(nullptr, [&]() -> HANDLE {
     if (!fn) {
       SetLastError(ERROR_INVALID_PARAMETER);

@@ -80,6 +80,4 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, D
   return platform::WaitOn(objs, waitAll != FALSE, timeoutMs);
 }
 
-DWORD WaitForSingleObject(HANDLE h, DWORD timeoutMs) {
-  return WaitForMultipleObjects(1, &h, FALSE, timeoutMs);
-}
+DWORD WaitForSingleObject(HANDLE h, DWORD timeoutMs) { return WaitForMultipleObjects(1, &h, FALSE, timeoutMs); }

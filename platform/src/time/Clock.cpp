@@ -87,8 +87,10 @@ void PlatformSetSleepHook(void (*hook)(void)) { t_sleepHook = hook; }
 void Sleep(DWORD ms) {
   if (t_sleepHook) t_sleepHook();
   if (!g_virtualOn.load()) {
-    if (ms == 0) std::this_thread::yield();
-    else std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (ms == 0)
+      std::this_thread::yield();
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     return;
   }
   if (platform::VirtualClockDriverIsCurrent()) {
@@ -102,7 +104,6 @@ void Sleep(DWORD ms) {
   std::unique_lock<std::mutex> lock(platform::DispatcherLock());
   platform::CVirtualWaiter counted;
   DWORD wake = g_virtualNow.load() + ms;
-  platform::DispatcherCondition().wait(lock, [&] {
-    return !g_virtualOn.load() || platform::TickReached(g_virtualNow.load(), wake);
-  });
+  platform::DispatcherCondition().wait(
+      lock, [&] { return !g_virtualOn.load() || platform::TickReached(g_virtualNow.load(), wake); });
 }

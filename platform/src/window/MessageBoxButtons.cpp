@@ -14,8 +14,8 @@ struct TypeButtons {
   const MessageBoxButton* buttons;
   int count;
 };
-const TypeButtons kTypes[] = {{kOk, 1},     {kOkCancel, 2}, {kAbortRetryIgnore, 3},
-                              {kYesNoCancel, 3}, {kYesNo, 2}, {kRetryCancel, 2}};
+const TypeButtons kTypes[] = {{kOk, 1},          {kOkCancel, 2}, {kAbortRetryIgnore, 3},
+                              {kYesNoCancel, 3}, {kYesNo, 2},    {kRetryCancel, 2}};
 }  // namespace
 
 const MessageBoxButton* MessageBoxButtons(UINT type, int* count) {

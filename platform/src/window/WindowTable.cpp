@@ -8,9 +8,7 @@ namespace {
 bool SameName(const std::u16string& a, const WCHAR* b) { return _wcsicmp(a.c_str(), b) == 0; }
 }  // namespace
 
-bool IsRemoteHandle(HWND window) {
-  return (reinterpret_cast<uintptr_t>(window) & kRemoteWindowBit) != 0;
-}
+bool IsRemoteHandle(HWND window) { return (reinterpret_cast<uintptr_t>(window) & kRemoteWindowBit) != 0; }
 
 CWindowTable& CWindowTable::Get() {
   static CWindowTable table;

@@ -97,14 +97,15 @@ TEST(ClassicPlayTest, MenuBoxesOverAGameAndResume) {
   const std::string menuShot = device + "/menu.png";
   // Menu, then Classic again: the box asks; No keeps the game, Resume shows
   // it as it was; Yes starts a new one.
-  DriveRun run = Drive(device, std::string(kStartClassic) + "shot " + game + "\n" + Tap(kMenuX, kMenuY) +
-                                   "shot " + menuShot + "\n" + Tap(kClassicX, kClassicY) + Tap(kNoX, kNoY) + Tap(kResumeX, kResumeY) + "shot " +
-                                   resumed + "\n" + Tap(kMenuX, kMenuY) + Tap(kClassicX, kClassicY) +
-                                   Tap(kYesX, kYesY) + "shot " + kept + "\nquit\n");
+  DriveRun run = Drive(device, std::string(kStartClassic) + "shot " + game + "\n" + Tap(kMenuX, kMenuY) + "shot " +
+                                   menuShot + "\n" + Tap(kClassicX, kClassicY) + Tap(kNoX, kNoY) +
+                                   Tap(kResumeX, kResumeY) + "shot " + resumed + "\n" + Tap(kMenuX, kMenuY) +
+                                   Tap(kClassicX, kClassicY) + Tap(kYesX, kYesY) + "shot " + kept + "\nquit\n");
   ASSERT_EQ(run.status, 0) << run.output;
   // The box (415) is a screen of its own; it hands back to the menu.
-  EXPECT_EQ(run.output, "screen 1001\nscreen 1000\nscreen 1005\nscreen 1000\nscreen 415\nscreen 1000\nscreen 1005\n"
-                        "screen 1000\nscreen 415\nscreen 1000\nscreen 1005\nexit 0\n");
+  EXPECT_EQ(run.output,
+            "screen 1001\nscreen 1000\nscreen 1005\nscreen 1000\nscreen 415\nscreen 1000\nscreen 1005\n"
+            "screen 1000\nscreen 415\nscreen 1000\nscreen 1005\nexit 0\n");
   EXPECT_EQ(ReadFile(resumed), ReadFile(game));
   ExpectGolden(menuShot, "main-menu.png");
   Picture fresh;

@@ -79,7 +79,8 @@ std::string TypeOf(const std::string& path) {
 // the game starts (false: the case cannot be set up here, exit 77); the
 // state of kolva.ini is taken in the child too, since it may live in the
 // child's own mount.
-Outcome PlayOn(const std::string& device, const std::function<bool()>& inside = [] { return true; }) {
+Outcome PlayOn(
+    const std::string& device, const std::function<bool()>& inside = [] { return true; }) {
   const std::string script = device + ".script", log = device + ".log", after = device + ".after";
   std::ofstream(script) << PlayToTheEnd("quit\n");
   Outcome o;

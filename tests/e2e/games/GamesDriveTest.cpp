@@ -25,21 +25,19 @@ std::string EveryCell() {
   return taps;
 }
 
-bool StartedTheGame(const DriveRun& run) {
-  return run.output.find("screen 1000\n") != std::string::npos;
-}
+bool StartedTheGame(const DriveRun& run) { return run.output.find("screen 1000\n") != std::string::npos; }
 
 TEST(GamesDriveTest, BomberFromTheMenuWithADragFromTheHolder) {
   std::string device = FreshFolder("bomber");
   ASSERT_FALSE(device.empty());
   const std::string before = device + "/before.png", after = device + "/after.png";
-  DriveRun run = Drive(device, ToGame(kBomberButton) + "shot " + before +
-                                   "\n"
-                                   // An empty stack gives no bomb; the drag must leave the pen free.
-                                   "down " + kCrossfireStack + "\nmove 80 200\nmove " + kBomberCentreCell +
-                                   "\nup " + kBomberCentreCell +
-                                   "\nwait 100\n" +
-                                   EveryCell() + "wait 2000\nshot " + after + "\nquit\n");
+  DriveRun run =
+      Drive(device, ToGame(kBomberButton) + "shot " + before +
+                        "\n"
+                        // An empty stack gives no bomb; the drag must leave the pen free.
+                        "down " +
+                        kCrossfireStack + "\nmove 80 200\nmove " + kBomberCentreCell + "\nup " + kBomberCentreCell +
+                        "\nwait 100\n" + EveryCell() + "wait 2000\nshot " + after + "\nquit\n");
   if (!StartedTheGame(run)) GTEST_SKIP() << "the program starts without the game's own screens";
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("screen 1005\n"), std::string::npos) << run.output;
@@ -54,8 +52,8 @@ std::string CellPoint(int cell) {
 }
 
 std::string DragTo(int cell) {
-  return std::string("down ") + kCrossfireStack + "\nmove 80 200\nmove " + CellPoint(cell) + "\nup " + CellPoint(cell) +
-         "\nwait 500\n";
+  return std::string("down ") + kCrossfireStack + "\nmove 80 200\nmove " + CellPoint(cell) + "\nup " +
+         CellPoint(cell) + "\nwait 500\n";
 }
 
 // Seven moves of the game that seed 1 gives right after the start, found
@@ -86,8 +84,7 @@ TEST(GamesDriveTest, JumperRunsOutOfRoomOnTheClock) {
   std::string device = FreshFolder("jumper");
   ASSERT_FALSE(device.empty());
   const std::string before = device + "/before.png", later = device + "/later.png";
-  DriveRun run = Drive(device, ToGame(kJumperButton) + "shot " + before +
-                                   "\nwait 16000\nshot " + later +
+  DriveRun run = Drive(device, ToGame(kJumperButton) + "shot " + before + "\nwait 16000\nshot " + later +
                                    "\n"
                                    // Three balls every 16 seconds fill the board well within this.
                                    "wait 600000\nquit\n");

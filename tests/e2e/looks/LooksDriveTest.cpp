@@ -38,7 +38,6 @@ std::vector<Look> BarLooks(const Picture& p) {
   return looks;
 }
 
-
 std::string TapCell(int cell) {
   return "tap " + std::to_string(CellLeft(cell) + kCell / 2) + " " + std::to_string(CellTop(cell) + kCell / 2) +
          "\nwait 20\n";
@@ -74,7 +73,8 @@ TEST(LooksDriveTest, NextBarShowsTheBallsThatComeNext) {
   // showed before it.
   std::vector<Look> shown = BarLooks(b), placed;
   for (int cell = 0; cell < 81; ++cell)
-    if (cell != to && !HasBall(b, cell) && HasBall(m, cell)) placed.push_back(LookAt(m, CellLeft(cell), CellTop(cell)));
+    if (cell != to && !HasBall(b, cell) && HasBall(m, cell))
+      placed.push_back(LookAt(m, CellLeft(cell), CellTop(cell)));
   ASSERT_EQ(placed.size(), 3u) << "the move placed the three queued balls";
   std::sort(shown.begin(), shown.end());
   std::sort(placed.begin(), placed.end());

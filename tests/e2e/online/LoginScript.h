@@ -11,7 +11,9 @@ inline std::string TapKey(int column, int row, int width = 1) {
   const int y = 218 + 3 + row * 20 + 9;
   return "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 50\n";
 }
-inline std::string Tap(int x, int y) { return "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 300\n"; }
+inline std::string Tap(int x, int y) {
+  return "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 300\n";
+}
 
 inline const std::string kToOnlineMode = "wait 2000\n" + Tap(124, 206);
 inline const std::string kHide = TapKey(11, 4, 2);

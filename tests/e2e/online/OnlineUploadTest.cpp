@@ -50,8 +50,8 @@ TEST_F(OnlineUploadTest, ATournamentScoreGoesUpWhileTheTournamentRuns) {
     bool standings;
   } cases[] = {{7, true}, {8, false}};
   for (const Case& c : cases) {
-    const DriveRun run = Drive(device_, "wait 2000\ngameover 320 " + std::to_string(c.tournament) +
-                                            "\nsettle 20000\nwait 100\nquit\n");
+    const DriveRun run = Drive(
+        device_, "wait 2000\ngameover 320 " + std::to_string(c.tournament) + "\nsettle 20000\nwait 100\nquit\n");
     ASSERT_EQ(run.status, 0) << run.output;
     const size_t over = run.output.find("screen 1002");
     ASSERT_NE(over, std::string::npos) << run.output;
@@ -67,7 +67,7 @@ TEST_F(OnlineUploadTest, AServiceThatNeverAnswersEndsInTheConnectionStatusAndRet
                              "wait 2000\n"
                              "gameover 640\n"
                              "settle 20000\n"
-                             "tap 70 294\n"   // Retry, enabled again
+                             "tap 70 294\n"  // Retry, enabled again
                              "settle 20000\n"
                              "tap 170 294\n"  // Cancel
                              "wait 100\n"

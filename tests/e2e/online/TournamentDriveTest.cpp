@@ -40,7 +40,8 @@ class TournamentDriveTest : public ServiceDeviceTest {
     std::vector<std::string> ids;
     for (const scoreservice::Request& r : service_.Requests()) {
       const size_t at = r.inner.find("<103 ");
-      if (r.tag == 44 && at != std::string::npos) ids.push_back(r.inner.substr(at + 5, r.inner.find('/', at) - at - 5));
+      if (r.tag == 44 && at != std::string::npos)
+        ids.push_back(r.inner.substr(at + 5, r.inner.find('/', at) - at - 5));
     }
     return ids;
   }

@@ -36,10 +36,9 @@ TEST(ScoresDriveTest, TheStoredScoresShowPageByPage) {
   WriteScores(device);
   const std::string classic = device + "/classic.png", advanced = device + "/advanced.png",
                     online = device + "/online.png";
-  DriveRun run = Drive(device, "seed 1\nwait 2000\ntap 36 292\nwait 500\nshot " + classic +
-                                   "\ntap 189 90\nwait 500\nshot " + advanced +
-                                   "\ntap 43 48\nwait 500\nshot " + online +
-                                   "\ntap 181 301\nwait 200\nquit\n");
+  DriveRun run =
+      Drive(device, "seed 1\nwait 2000\ntap 36 292\nwait 500\nshot " + classic + "\ntap 189 90\nwait 500\nshot " +
+                        advanced + "\ntap 43 48\nwait 500\nshot " + online + "\ntap 181 301\nwait 200\nquit\n");
   EXPECT_EQ(run.status, 0) << run.output;
   const size_t opened = run.output.find("screen 1011\n");
   ASSERT_NE(opened, std::string::npos) << run.output;

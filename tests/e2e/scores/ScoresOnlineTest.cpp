@@ -62,8 +62,8 @@ TEST_F(ScoresOnlineTest, ALevelIsDownloadedOnceAndThenShownFromItsCopy) {
 
 TEST_F(ScoresOnlineTest, TheTournamentsOpenTheirNamesAndStandings) {
   const std::string names = device_ + "-names.png", standings = device_ + "-standings.png";
-  const DriveRun run = Drive(device_, std::string(kToOnlinePage) + kConnect + "settle 20000\nwait 500\nshot " + names +
-                                          "\ntap 100 92\nwait 500\nshot " + standings + "\nquit\n");
+  const DriveRun run = Drive(device_, std::string(kToOnlinePage) + kConnect + "settle 20000\nwait 500\nshot " +
+                                          names + "\ntap 100 92\nwait 500\nshot " + standings + "\nquit\n");
   ASSERT_EQ(run.status, 0) << run.output;
   const size_t list = run.output.find("screen 1020");
   ASSERT_NE(list, std::string::npos) << run.output;
@@ -71,12 +71,9 @@ TEST_F(ScoresOnlineTest, TheTournamentsOpenTheirNamesAndStandings) {
   // Login, then per tournament: the one after the last, its list, its placement.
   const std::string tournamentFields = "<101/><102/><104/><109/><106/><107/><108/><105/><110/><112/><113/>";
   const std::vector<std::string> expected = {
-      "000001<10/><0/><1/><2 00 18/>",
-      "000001<10/><103 00/>" + tournamentFields,
-      "000001<10/><8 01001/><2 11 20_7/>",
-      "000001<10/><8 01001/><2 17 20_7/>",
-      "000001<10/><103 07/>" + tournamentFields,
-      "000001<10/><8 01001/><2 11 20_9/>",
+      "000001<10/><0/><1/><2 00 18/>",           "000001<10/><103 00/>" + tournamentFields,
+      "000001<10/><8 01001/><2 11 20_7/>",       "000001<10/><8 01001/><2 17 20_7/>",
+      "000001<10/><103 07/>" + tournamentFields, "000001<10/><8 01001/><2 11 20_9/>",
       "000001<10/><8 01001/><2 17 20_9/>",
   };
   EXPECT_EQ(Packages(), expected);
@@ -90,8 +87,8 @@ TEST_F(ScoresOnlineTest, WithoutActiveTournamentsTheNamesScreenSaysSo) {
   std::filesystem::remove(state_ + "/tournaments.txt");
   ReloadGame();
   const std::string shot = device_ + "-none.png";
-  const DriveRun run = Drive(device_, std::string(kToOnlinePage) + kConnect + "settle 20000\nwait 500\nshot " + shot +
-                                          "\ntap 181 301\nwait 500\nquit\n");
+  const DriveRun run = Drive(device_, std::string(kToOnlinePage) + kConnect + "settle 20000\nwait 500\nshot " +
+                                          shot + "\ntap 181 301\nwait 500\nquit\n");
   ASSERT_EQ(run.status, 0) << run.output;
   const size_t names = run.output.find("screen 1020");
   ASSERT_NE(names, std::string::npos) << run.output;

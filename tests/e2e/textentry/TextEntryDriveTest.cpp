@@ -39,12 +39,13 @@ TEST(TextEntryDriveTest, NameTypedWithShiftCapsBackspaceAndAHostKey) {
   // Caps, O, K: caps stays on; caps off. The host's z key, then the caret
   // moved left once and "y" typed before the z.
   const std::string script = "wait 500\n" + kShift + TapKey(0, 2) + TapKey(6, 3) + TapKey(6, 3) + TapKey(11, 0) +
-                             TapKey(3, 0) + TapKey(3, 0) + kBackspace + kCaps + TapKey(8, 1) + TapKey(7, 2) + kCaps +
-                             "key z\nwait 50\n" + kLeft + TapKey(5, 1) + "wait 400\nshot " + shot + "\nquit\n";
+                             TapKey(3, 0) + TapKey(3, 0) + kBackspace + kCaps + TapKey(8, 1) + TapKey(7, 2) +
+                             kCaps + "key z\nwait 50\n" + kLeft + TapKey(5, 1) + "wait 400\nshot " + shot +
+                             "\nquit\n";
   DriveRun run = Drive(device, script);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("screen 77"), std::string::npos) << run.output;
-  const std::vector<std::string> expected = {"A",     "An",     "Ann",     "Ann-",     "Ann-3",     "Ann-33",
+  const std::vector<std::string> expected = {"A",     "An",     "Ann",     "Ann-",     "Ann-3",    "Ann-33",
                                              "Ann-3", "Ann-3O", "Ann-3OK", "Ann-3OKz", "Ann-3OKyz"};
   EXPECT_EQ(Texts(run.output), expected) << run.output;
 

@@ -140,8 +140,8 @@ TEST_F(DispatchTest, IdleRepaintAfterTenSecondsAlsoAcrossTheTickWrap) {
     DWORD gap;
     bool repaint;
   } cases[] = {
-      {200000, 9999, false}, {200000, 10000, true}, {0xFFFFF000u, 9999, false}, {0xFFFFF000u, 10000, true},
-      {0xFFFFFFFFu, 10000, true},
+      {200000, 9999, false},      {200000, 10000, true},      {0xFFFFF000u, 9999, false},
+      {0xFFFFF000u, 10000, true}, {0xFFFFFFFFu, 10000, true},
   };
   for (const Case& c : cases) {
     PlatformClockSetVirtual(c.start);

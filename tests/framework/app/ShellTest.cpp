@@ -40,8 +40,8 @@ TEST(TimerIdTest, OwnerInLowWordNumberInHighWord) {
     int owner;
     UINT number;
     UINT_PTR id;
-  } cases[] = {{12, 3, 0x3000C}, {0, 0, 0}, {0xFFFF, 0xFFFF, 0xFFFFFFFFu}, {5000 + 80, 1, 0x113D8},
-               {-1, 1, 0},       {0x10000, 1, 0}, {1, 0x10000, 0}};
+  } cases[] = {{12, 3, 0x3000C}, {0, 0, 0},      {0xFFFF, 0xFFFF, 0xFFFFFFFFu}, {5000 + 80, 1, 0x113D8}, {-1, 1, 0},
+               {0x10000, 1, 0},  {1, 0x10000, 0}};
   for (const Case& c : cases) EXPECT_EQ(OwnerTimerId(c.owner, c.number), c.id) << c.owner << "/" << c.number;
 }
 
@@ -180,8 +180,8 @@ TEST(RotationTest, TurnedPointsStayOnTheScreen) {
   struct Case {
     int angle, x, y, nx, ny;
   } cases[] = {
-      {270, 0, 0, 239, 0},   {270, 319, 239, 0, 319}, {90, 0, 0, 0, 319}, {90, 319, 239, 239, 0},
-      {0, 17, 23, 17, 23},   {180, 17, 23, 17, 23},
+      {270, 0, 0, 239, 0},    {270, 319, 239, 0, 319}, {90, 0, 0, 0, 319},
+      {90, 319, 239, 239, 0}, {0, 17, 23, 17, 23},     {180, 17, 23, 17, 23},
   };
   for (const Case& c : cases) {
     LPARAM p = RotateStylusPoint(c.angle, 320, 240, MAKELPARAM(c.x, c.y));

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <vector>
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -207,3 +210,4 @@ TEST(BlitTest, FrameBufferTargetsAndMissingDisplay) {
 }
 
 }  // namespace
+// clang-format on

@@ -69,13 +69,9 @@ TEST(StrokeTest, LinesInEveryDirection) {
     for (LONG x = 0; x < 3; ++x) square.insert({x, y});
   for (LONG k = 0; k <= 5; ++k) diagonal.insert({k, k});
   const Case cases[] = {
-      {3, 0, 0, 0, 0, square},
-      {1, 0, 0, 9, 0, row0},
-      {1, 9, 0, 0, 0, row0},  // running left
-      {1, 3, 2, 3, 7, col3},
-      {1, 3, 7, 3, 2, col3},  // running up
-      {1, 0, 0, 5, 5, diagonal},
-      {1, 5, 5, 0, 0, diagonal},
+      {3, 0, 0, 0, 0, square},   {1, 0, 0, 9, 0, row0},     {1, 9, 0, 0, 0, row0},  // running left
+      {1, 3, 2, 3, 7, col3},     {1, 3, 7, 3, 2, col3},                             // running up
+      {1, 0, 0, 5, 5, diagonal}, {1, 5, 5, 0, 0, diagonal},
   };
   for (const Case& c : cases) {
     ImagePtr image = MakeImage(12, 12, 3, kBlack);

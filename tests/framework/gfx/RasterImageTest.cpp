@@ -28,8 +28,8 @@ TEST(RasterImageTest, SetPixelByFormatAndRotation) {
     LONG x, y;
     LONG px, py;  // expected physical pixel in a 10 wide, 20 high image
   } cases[] = {
-      {3, 1, 0, 0, 0, 0},    {2, 1, 0, 0, 0, 0},   {3, -90, 0, 0, 0, 19}, {3, 90, 0, 0, 9, 0},
-      {3, 180, 0, 0, 9, 19}, {3, -90, 5, 3, 3, 14}, {2, 90, 5, 3, 6, 5},  {3, 7, 4, 6, 4, 6},
+      {3, 1, 0, 0, 0, 0},    {2, 1, 0, 0, 0, 0},    {3, -90, 0, 0, 0, 19}, {3, 90, 0, 0, 9, 0},
+      {3, 180, 0, 0, 9, 19}, {3, -90, 5, 3, 3, 14}, {2, 90, 5, 3, 6, 5},   {3, 7, 4, 6, 4, 6},
   };
   for (const Case& c : cases) {
     ImagePtr image = MakeImage(10, 20, c.bpp, RGB(0, 0, 0), c.rotation);

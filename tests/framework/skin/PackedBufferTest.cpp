@@ -13,6 +13,9 @@
 #include "framework/skin/PackedBuffer.h"
 #include "framework/skin/PackedEncoder.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace {
 
 using Bytes = std::vector<BYTE>;
@@ -502,3 +505,4 @@ TEST(PackedBufferDamage, EveryPrefixAndFlippedBitFailsCleanly) {
 }
 
 }  // namespace
+// clang-format on

@@ -18,6 +18,9 @@
 #include "platform/imagekit.h"
 #include "platform/resource.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace {
 
 using Bytes = std::vector<BYTE>;
@@ -433,3 +436,4 @@ TEST(SkinDamage, FuzzRegressions) {
 }
 
 }  // namespace
+// clang-format on

@@ -26,10 +26,16 @@ TEST(HotSpotTest, AnswersStylusKeysAndFocusWithItsCodes) {
     uint16_t code;
     uint32_t consumed;
   } cases[] = {
-      {WM_LBUTTONDOWN, 0, UIN_PRESSED, 1}, {WM_RBUTTONDOWN, 0, UIN_PRESSED, 1}, {WM_MBUTTONUP, 0, UIN_RELEASED, 1},
-      {WM_LBUTTONUP, 0, UIN_RELEASED, 1},  {WM_KEYDOWN, VK_RETURN, UIN_PRESSED, 1},
-      {WM_KEYUP, VK_RETURN, UIN_RELEASED, 1}, {WM_KEYDOWN, VK_UP, 0, 0},
-      {UIM_FOCUS_IN, 0, UIN_FOCUS_IN, 1},  {UIM_FOCUS_OUT, 0, UIN_FOCUS_OUT, 1}, {WM_MOUSEMOVE, 0, 0, 0},
+      {WM_LBUTTONDOWN, 0, UIN_PRESSED, 1},
+      {WM_RBUTTONDOWN, 0, UIN_PRESSED, 1},
+      {WM_MBUTTONUP, 0, UIN_RELEASED, 1},
+      {WM_LBUTTONUP, 0, UIN_RELEASED, 1},
+      {WM_KEYDOWN, VK_RETURN, UIN_PRESSED, 1},
+      {WM_KEYUP, VK_RETURN, UIN_RELEASED, 1},
+      {WM_KEYDOWN, VK_UP, 0, 0},
+      {UIM_FOCUS_IN, 0, UIN_FOCUS_IN, 1},
+      {UIM_FOCUS_OUT, 0, UIN_FOCUS_OUT, 1},
+      {WM_MOUSEMOVE, 0, 0, 0},
       {WM_TIMER, 1, 0, 0},
   };
   for (const Case& c : cases) {
@@ -136,8 +142,8 @@ TEST_F(ButtonBehaviourTest, RepeatButtonClicksEvery200MsWhilePressedOverIt) {
     UINT how;
     size_t clicks;
   } cases[] = {
-      {"held 650 ms", 650, WM_LBUTTONUP, 4},    // 0, 200, 400, 600
-      {"held 399 ms", 399, WM_LBUTTONUP, 2},    // 0, 200
+      {"held 650 ms", 650, WM_LBUTTONUP, 4},  // 0, 200, 400, 600
+      {"held 399 ms", 399, WM_LBUTTONUP, 2},  // 0, 200
       {"slid off at 250 ms", 250, WM_MOUSEMOVE, 2},
       {"slid off at 50 ms", 50, WM_MOUSEMOVE, 1},
   };
@@ -221,7 +227,7 @@ TEST_F(ButtonBehaviourTest, ToggleFlipsAtEachReleaseAndShowsItsState) {
   toggle->SetChecked(0);
   toggle->Draw(&surface);
   EXPECT_EQ(surface.calls, (std::vector<std::string>{"Blit 20 20 79 49 1 0 0 1", "Blit 20 20 79 49 2 0 0 1",
-                                                      "Blit 20 20 79 49 1 0 0 1"}))
+                                                     "Blit 20 20 79 49 1 0 0 1"}))
       << "on without a pressed picture shows the normal one; focus is never shown";
 }
 

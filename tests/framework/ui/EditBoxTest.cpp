@@ -93,8 +93,8 @@ TEST_F(EditBoxTest, KeysAndTapsGiveTextCaretAndSelection) {
        u"abc", 1, 1, 3},
       {"password with the last character revealed", CEditBox::kStylePassword,
        Typed(u"abc") + std::vector<Op>{{kReveal, 0}}, u"abc", u"**c", 3, 3, 3},
-      {"password hidden again", CEditBox::kStylePassword, Typed(u"abc") + std::vector<Op>{{kReveal, 0}, {kReveal, 1}},
-       u"abc", u"***", 3, 3, 3},
+      {"password hidden again", CEditBox::kStylePassword,
+       Typed(u"abc") + std::vector<Op>{{kReveal, 0}, {kReveal, 1}}, u"abc", u"***", 3, 3, 3},
       {"backspace at the start stays at 0", 0, {kBack, kBack}, u"", u"", 0, 0, 2},
       {"backspace after moving to the start", 0, Typed(u"ab") + std::vector<Op>{kLeft, kLeft, kLeft, kBack}, u"ab",
        u"ab", 0, 0, 3},
@@ -221,7 +221,8 @@ TEST_F(EditBoxTest, DrawsPictureTextAndCaret) {
   app_->SetSurface(&surface);
   PlatformClockAdvance(CEditBox::kCaretMs);
   Pump();
-  const std::string caret = "Line " + std::to_string(box->CaretX()) + " 42 " + std::to_string(box->CaretX()) + " 59 1 0";
+  const std::string caret =
+      "Line " + std::to_string(box->CaretX()) + " 42 " + std::to_string(box->CaretX()) + " 59 1 0";
   // The picture, cut to the box's width (right - left), and the text "ab".
   EXPECT_EQ(surface.calls, (std::vector<std::string>{"Begin", "DrawImage 20 40 199 10 300 0 0 80 16711935 1",
                                                      "Text 2 23 42 216 59 2052 0 100 16777215 0", caret, "End"}));

@@ -238,11 +238,21 @@ TEST_F(MessageScreenTest, DrawsTheVeiledScreenBelowThenTheBox) {
   box->SetBackground(background.get(), 70, 0xFFFFFF);
   box->GetButton(0)->SetNormalImage(nullptr);  // a missing skin item draws nothing
   box->Draw(&surface);
-  std::vector<std::string> expected = {
-      "Begin", "Begin", "End", "Fill 0 0 240 320 16777215 16777215 40", "Fill 20 110 199 99 0 0 100",
-      "Text 17 25 115 213 203 5 255 100 16777215 0", "Blit 154 184 214 204 60 0 0 1", "End",
-      "Begin", "Begin", "End", "Fill 0 0 240 320 16777215 16777215 40",
-      "DrawImage 20 110 199 99 200 0 0 70 16777215 1", "Text 17 25 115 213 203 5 255 100 16777215 0", "End"};
+  std::vector<std::string> expected = {"Begin",
+                                       "Begin",
+                                       "End",
+                                       "Fill 0 0 240 320 16777215 16777215 40",
+                                       "Fill 20 110 199 99 0 0 100",
+                                       "Text 17 25 115 213 203 5 255 100 16777215 0",
+                                       "Blit 154 184 214 204 60 0 0 1",
+                                       "End",
+                                       "Begin",
+                                       "Begin",
+                                       "End",
+                                       "Fill 0 0 240 320 16777215 16777215 40",
+                                       "DrawImage 20 110 199 99 200 0 0 70 16777215 1",
+                                       "Text 17 25 115 213 203 5 255 100 16777215 0",
+                                       "End"};
   EXPECT_EQ(surface.calls, expected);
   surface.calls.clear();
   box->SetVisible(0);

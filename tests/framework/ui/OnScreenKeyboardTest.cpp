@@ -72,15 +72,17 @@ std::vector<UINT> Join(std::vector<std::vector<UINT>> parts) {
 TEST_F(KeyboardTest, EachLayoutHas53KeysInsideTheKeyboard) {
   const std::vector<UINT> lower =
       Join({Range('a', 'z'), Range('0', '9'), {'`', '-', '=', '[', ']', ';', '\'', ',', '.', '/', '\\'}});
-  const std::vector<UINT> upper = Join({Range('A', 'Z'), {'!', '@', '#', '$', '%', '^', '&', '*', '(', ')', '~', '_',
-                                                          '+', '{', '}', ':', '"', '<', '>', '?', '|'}});
+  const std::vector<UINT> upper = Join({Range('A', 'Z'), {'!', '@', '#', '$', '%', '^', '&', '*', '(', ')', '~',
+                                                          '_', '+', '{', '}', ':', '"', '<', '>', '?', '|'}});
   const std::vector<UINT> common = {27, 26, 8, 1000};
   struct Case {
     int mode;
     std::vector<UINT> codes;
   } cases[] = {
-      {0, Join({lower, common, {1002, 1003}})}, {1, Join({upper, common, {1002, 1003}})},
-      {2, Join({upper, common, {1002, 1003}})}, {3, Join({lower, common, {1002, 1003}})},
+      {0, Join({lower, common, {1002, 1003}})},
+      {1, Join({upper, common, {1002, 1003}})},
+      {2, Join({upper, common, {1002, 1003}})},
+      {3, Join({lower, common, {1002, 1003}})},
       {7, Join({upper, common})},
   };
   COnScreenKeyboard keyboard(50, skin_, kX, kY, kW, kH);
@@ -91,7 +93,8 @@ TEST_F(KeyboardTest, EachLayoutHas53KeysInsideTheKeyboard) {
     std::set<std::pair<LONG, LONG>> places;
     for (size_t i = 0; i < keyboard.GetButtonCount(); ++i) {
       const RECT* r = keyboard.GetButton(i)->GetRect();
-      EXPECT_TRUE(r->left < r->right && r->top < r->bottom) << "mode " << c.mode << " key " << keyboard.GetKeyCode(i);
+      EXPECT_TRUE(r->left < r->right && r->top < r->bottom)
+          << "mode " << c.mode << " key " << keyboard.GetKeyCode(i);
       EXPECT_TRUE(PtInRect(&area, POINT{r->left, r->top}) && PtInRect(&area, POINT{r->right, r->bottom}))
           << "mode " << c.mode << " key " << keyboard.GetKeyCode(i) << " at " << Str(*r);
       places.insert({r->left, r->top});

@@ -59,16 +59,16 @@ TEST(ScreenLayoutTest, WidgetAtSearchesTopLayerFirstAndStopsAtALayersFirstHit) {
   CRecordingScreen screen("S", 1, 3);
   screen.AddWidget(0, Widget(1, RECT{0, 0, 100, 100}));
   screen.AddWidget(1, Widget(2, RECT{0, 0, 50, 50}));
-  screen.AddWidget(1, Widget(3, RECT{0, 0, 80, 80}));    // overlaps 2, added later
+  screen.AddWidget(1, Widget(3, RECT{0, 0, 80, 80}));       // overlaps 2, added later
   screen.AddWidget(2, Widget(4, RECT{60, 60, 70, 70}, 0));  // a label: not focusable
   screen.AddWidget(2, Widget(5, RECT{60, 60, 90, 90}));
   struct Case {
     int x, y, id;
   } cases[] = {
-      {10, 10, 2},  {49, 49, 2}, {50, 10, 3},  // x = right is outside 2
-      {79, 10, 3},  {80, 10, 1}, {99, 99, 1},  {100, 99, -1}, {99, 100, -1},
-      {65, 65, 3},  // the label hides 5 in its layer; the search goes on below
-      {75, 75, 5},  {-1, 0, -1}, {240, 10, -1}, {10, 320, -1},
+      {10, 10, 2},   {49, 49, 2}, {50, 10, 3},  // x = right is outside 2
+      {79, 10, 3},   {80, 10, 1}, {99, 99, 1},   {100, 99, -1},
+      {99, 100, -1}, {65, 65, 3},  // the label hides 5 in its layer; the search goes on below
+      {75, 75, 5},   {-1, 0, -1}, {240, 10, -1}, {10, 320, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(IdAt(screen, c.x, c.y), c.id) << c.x << "," << c.y;
   // A hidden or disabled first candidate sends the tap to the layer below, not
@@ -107,7 +107,8 @@ TEST_F(ShellTest, ActivateSendsHiddenShownAndPaintInOrder) {
   PostMessageW(window_, WM_LBUTTONDOWN, 0, 0);  // queued input is dropped by the switch
   PostMessageW(window_, WM_USER, 0, 0);
   second.Activate();
-  expected = {{"A", UIM_HIDDEN, 0, 0}, {"B", UIM_SHOWN, 0, reinterpret_cast<LPARAM>(&first)}, {"B", WM_PAINT, 0, 0}};
+  expected = {
+      {"A", UIM_HIDDEN, 0, 0}, {"B", UIM_SHOWN, 0, reinterpret_cast<LPARAM>(&first)}, {"B", WM_PAINT, 0, 0}};
   EXPECT_EQ(Events(), expected);
   MSG msg;
   ASSERT_TRUE(PeekMessageW(&msg, window_, WM_LBUTTONDOWN, WM_USER, PM_REMOVE));
@@ -131,8 +132,8 @@ TEST_F(ShellTest, NotifyAndDeliverSendUimNotifyOnlyWithoutACodePointer) {
   EXPECT_EQ(Events().size(), 1u) << "only the widget heard it";
   Events().clear();
   DeliverToWidget(w, &screen, WM_USER, 0, 0, nullptr, nullptr);
-  std::vector<Event> expected = {{"W", WM_USER, 0, 0},
-                                 {"S", UIM_NOTIFY, (static_cast<WPARAM>(UIN_TOGGLED) << 16) | 0x1234,
-                                  reinterpret_cast<LPARAM>(&screen)}};
+  std::vector<Event> expected = {
+      {"W", WM_USER, 0, 0},
+      {"S", UIM_NOTIFY, (static_cast<WPARAM>(UIN_TOGGLED) << 16) | 0x1234, reinterpret_cast<LPARAM>(&screen)}};
   EXPECT_EQ(Events(), expected);
 }

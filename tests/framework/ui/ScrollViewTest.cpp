@@ -12,8 +12,8 @@ TEST(ScrollViewTest, ScrollingStopsAtTheTopAndAtTheLastPosition) {
     bool moved;
     LONG to;
   } cases[] = {
-      {0, false, 1, false, 0},   {0, false, 0, true, 0},   {5, false, 5, true, 0},  {5, false, 6, false, 5},
-      {0, true, 60, true, 60},   {60, true, 1, false, 60}, {59, true, 1, true, 60}, {0, true, 61, false, 0},
+      {0, false, 1, false, 0},   {0, false, 0, true, 0},     {5, false, 5, true, 0},  {5, false, 6, false, 5},
+      {0, true, 60, true, 60},   {60, true, 1, false, 60},   {59, true, 1, true, 60}, {0, true, 61, false, 0},
       {10, true, -5, false, 10}, {10, false, -5, false, 10},
   };
   for (const Case& c : cases) {
@@ -53,6 +53,6 @@ TEST(ScrollViewTest, DrawsTheVisiblePartFromTheScrollPosition) {
   view.SetVisible(0);
   EXPECT_EQ(view.Draw(&surface), 0);
   EXPECT_EQ(surface.calls, (std::vector<std::string>{"Blit 30 60 129 259 100 0 40 1",
-                                                      "BlitKeyed 30 60 209 109 300 0 40 16777215 1"}));
+                                                     "BlitKeyed 30 60 209 109 300 0 40 16777215 1"}));
 }
 }  // namespace

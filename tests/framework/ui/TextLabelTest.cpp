@@ -67,14 +67,26 @@ TEST_F(LabelDrawTest, FormatPlacesTheTextInTheTextRect) {
     EXPECT_LE(ink.bottom, 159);
     LONG cx2 = ink.left + ink.right, cy2 = ink.top + ink.bottom;  // twice the centre
     switch (c.h) {
-      case kLeft: EXPECT_LE(ink.left, 23) << c.format; break;
-      case kCentre: EXPECT_NEAR(cx2, 239, 6) << c.format; break;
-      case kRight: EXPECT_GE(ink.right, 215) << c.format; break;
+      case kLeft:
+        EXPECT_LE(ink.left, 23) << c.format;
+        break;
+      case kCentre:
+        EXPECT_NEAR(cx2, 239, 6) << c.format;
+        break;
+      case kRight:
+        EXPECT_GE(ink.right, 215) << c.format;
+        break;
     }
     switch (c.v) {
-      case kTop: EXPECT_LE(ink.top, 106) << c.format; break;
-      case kMiddle: EXPECT_NEAR(cy2, 259, 8) << c.format; break;
-      case kBottom: EXPECT_GE(ink.bottom, 153) << c.format; break;
+      case kTop:
+        EXPECT_LE(ink.top, 106) << c.format;
+        break;
+      case kMiddle:
+        EXPECT_NEAR(cy2, 259, 8) << c.format;
+        break;
+      case kBottom:
+        EXPECT_GE(ink.bottom, 153) << c.format;
+        break;
     }
   }
 }
@@ -122,9 +134,9 @@ TEST(TextLabelTest, DrawsBackgroundThenGlyphsOnly) {
   label.Draw(&surface);
   label.SetVisible(0);
   EXPECT_EQ(label.Draw(&surface), 0);
-  EXPECT_EQ(surface.calls, (std::vector<std::string>{"Text 5 5 5 104 44 5 255 100 16777215 0",
-                                                      "BlitAlpha 5 5 34 16 30 0 0 100 1",
-                                                      "Text 5 5 5 104 44 5 255 100 16777215 0"}));
+  EXPECT_EQ(surface.calls,
+            (std::vector<std::string>{"Text 5 5 5 104 44 5 255 100 16777215 0", "BlitAlpha 5 5 34 16 30 0 0 100 1",
+                                      "Text 5 5 5 104 44 5 255 100 16777215 0"}));
 }
 
 TEST(TextLabelTest, TextIsKeptWhole) {

@@ -87,10 +87,9 @@ class StartUpTest : public AppTest {
 TEST_F(StartUpTest, StartsInOrderAndShutsDownInOrder) {
   Install();
   StartUp(app_, &props_);
-  const std::vector<std::string> started = {"install folder", "surface",  "clicks silenced", "splash",
-                                            "geometry",       "skin 199", "skin 200",        "skin 201",
-                                            "skin 203",       "skin 205", "music",           "loaded",
-                                            "kit",            "model",    "options"};
+  const std::vector<std::string> started = {
+      "install folder", "surface",  "clicks silenced", "splash", "geometry", "skin 199", "skin 200", "skin 201",
+      "skin 203",       "skin 205", "music",           "loaded", "kit",      "model",    "options"};
   EXPECT_EQ(Steps(), started);
   EXPECT_EQ(Find("clicks silenced")->clicks, (Clicks{0, 0}));
   EXPECT_EQ(Find("surface")->clicks, (Clicks{2, 1})) << "the clicks are silenced after the surface exists";

@@ -29,13 +29,12 @@ struct PaletteEntry {
   COLORREF colour;
 };
 constexpr PaletteEntry kPalette[] = {
-    {'k', RGB(248, 0, 248)},   // the colour key of the pictures
-    {'z', RGB(64, 64, 64)},    // the canvas before drawing
-    {'b', RGB(0, 0, 128)},     // board
-    {'s', RGB(128, 128, 128)}, // board grid
-    {'r', RGB(248, 0, 0)},     {'g', RGB(0, 252, 0)},   {'w', RGB(248, 252, 248)},
-    {'y', RGB(248, 252, 0)},   {'x', RGB(0, 0, 0)},     {'c', RGB(0, 252, 248)},
-    {'p', RGB(128, 0, 128)},   {'o', RGB(248, 128, 0)},
+    {'k', RGB(248, 0, 248)},    // the colour key of the pictures
+    {'z', RGB(64, 64, 64)},     // the canvas before drawing
+    {'b', RGB(0, 0, 128)},      // board
+    {'s', RGB(128, 128, 128)},  // board grid
+    {'r', RGB(248, 0, 0)},     {'g', RGB(0, 252, 0)},   {'w', RGB(248, 252, 248)}, {'y', RGB(248, 252, 0)},
+    {'x', RGB(0, 0, 0)},       {'c', RGB(0, 252, 248)}, {'p', RGB(128, 0, 128)},   {'o', RGB(248, 128, 0)},
 };
 constexpr COLORREF kKey = RGB(248, 0, 248);
 

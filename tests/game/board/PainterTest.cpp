@@ -10,6 +10,9 @@
 #include "game/model/Ball.h"
 #include "platform/random.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 using namespace board_fixture;
 
 namespace {
@@ -237,3 +240,4 @@ TEST_F(PainterTest, NothingToDrawWith) {
 }
 
 }  // namespace
+// clang-format on

@@ -42,8 +42,8 @@ const Rows kRingAroundCentre = {".........", ".........", ".........", "...111..
 
 TEST_F(BomberScreenTest, PlusWithoutRunClearsAndWinsCrossfire) {
   Start(1);
-  Load({".........", ".........", "...222...", "....2....", ".........", ".........", ".........",
-        "....2....", "........."});
+  Load({".........", ".........", "...222...", "....2....", ".........", ".........", ".........", "....2....",
+        "........."});
   TapCell(67);
   TapCell(13);
   EXPECT_EQ(model_->CountBalls(), 0 + 3) << "the emptied board gets the next balls";
@@ -54,8 +54,8 @@ TEST_F(BomberScreenTest, PlusWithoutRunClearsAndWinsCrossfire) {
 TEST_F(BomberScreenTest, RunAndClusterGoTogetherAndScoreBoth) {
   Start(2);
   // A column of five through the landed cell, and a flat block beside it.
-  Load({"....3....", "....3....", "....333..", "....333..", ".........", ".........", ".........",
-        ".........", "B...3...."});
+  Load({"....3....", "....3....", "....333..", "....333..", ".........", ".........", ".........", ".........",
+        "B...3...."});
   TapCell(76);
   TapCell(40);
   for (int cell : {4, 13, 22, 31, 40, 23, 24, 32, 33}) EXPECT_EQ(model_->GetPiece(cell), nullptr) << cell;
@@ -66,8 +66,8 @@ TEST_F(BomberScreenTest, RunAndClusterGoTogetherAndScoreBoth) {
 TEST_F(BomberScreenTest, SixBombsHeldWinsNothing) {
   Start(3);
   for (int k = 0; k < 6; ++k) screen_->AddBomb(BOMB_FATMAN);
-  Load({".........", ".........", ".........", "...111...", "...1.1...", "...11....", ".........",
-        ".........", "B....1..."});
+  Load({".........", ".........", ".........", "...111...", "...1.1...", "...11....", ".........", ".........",
+        "B....1..."});
   TapCell(77);
   TapCell(50);
   EXPECT_EQ(model_->GetPiece(30), nullptr);
@@ -133,8 +133,8 @@ TEST_F(BomberScreenTest, CellTapHidesTheControls) {
 
 TEST_F(BomberScreenTest, BlackBallStaysSelectedAndDoesNotMove) {
   Start(8);
-  Load({"B........", ".........", ".........", ".........", ".........", ".........", ".........",
-        ".........", "........."});
+  Load({"B........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+        "........."});
   TapCell(0);
   TapCell(1);
   EXPECT_NE(model_->GetPiece(0), nullptr);

@@ -7,6 +7,9 @@
 #include "game/bomber/BombStock.h"
 #include "tests/game/model/ModelFixture.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace {
 
 // A stock that counts what it is given, as the bomb holder does.
@@ -205,3 +208,4 @@ TEST_F(BombClusterTest, BlackBallLandedFindsNothing) {
 }
 
 }  // namespace
+// clang-format on

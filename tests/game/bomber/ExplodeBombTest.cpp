@@ -27,23 +27,21 @@ INSTANTIATE_TEST_SUITE_P(
     Corners, BombPatternTest,
     ::testing::Values(
         // Crossfire: below, above, right, left.
-        PatternCase{0, 40, {49, 31, 41, 39}}, PatternCase{0, 0, {9, 1}},
-        PatternCase{0, 8, {17, 7}}, PatternCase{0, 72, {63, 73}}, PatternCase{0, 80, {71, 79}},
+        PatternCase{0, 40, {49, 31, 41, 39}}, PatternCase{0, 0, {9, 1}}, PatternCase{0, 8, {17, 7}},
+        PatternCase{0, 72, {63, 73}}, PatternCase{0, 80, {71, 79}},
         // Dynamite 1: the rows above and below.
-        PatternCase{1, 40, {49, 31, 50, 48, 32, 30}}, PatternCase{1, 0, {9, 10}},
-        PatternCase{1, 8, {17, 16}}, PatternCase{1, 72, {63, 64}}, PatternCase{1, 80, {71, 70}},
+        PatternCase{1, 40, {49, 31, 50, 48, 32, 30}}, PatternCase{1, 0, {9, 10}}, PatternCase{1, 8, {17, 16}},
+        PatternCase{1, 72, {63, 64}}, PatternCase{1, 80, {71, 70}},
         // Dynamite 2: the columns left and right.
-        PatternCase{2, 40, {41, 39, 50, 32, 48, 30}}, PatternCase{2, 0, {1, 10}},
-        PatternCase{2, 8, {7, 16}}, PatternCase{2, 72, {73, 64}}, PatternCase{2, 80, {79, 70}},
+        PatternCase{2, 40, {41, 39, 50, 32, 48, 30}}, PatternCase{2, 0, {1, 10}}, PatternCase{2, 8, {7, 16}},
+        PatternCase{2, 72, {73, 64}}, PatternCase{2, 80, {79, 70}},
         // Fatman: all eight neighbours.
         PatternCase{3, 40, {41, 39, 50, 32, 48, 30, 49, 31}}, PatternCase{3, 0, {1, 10, 9}},
-        PatternCase{3, 8, {7, 16, 17}}, PatternCase{3, 72, {73, 64, 63}},
-        PatternCase{3, 80, {79, 70, 71}},
+        PatternCase{3, 8, {7, 16, 17}}, PatternCase{3, 72, {73, 64, 63}}, PatternCase{3, 80, {79, 70, 71}},
         // A row end does not wrap to the next row.
         PatternCase{0, 9, {18, 0, 10}}, PatternCase{3, 17, {16, 25, 7, 26, 8}},
         // Bad input destroys nothing.
-        PatternCase{4, 40, {}}, PatternCase{-1, 40, {}}, PatternCase{0, 81, {}},
-        PatternCase{0, -1, {}}));
+        PatternCase{4, 40, {}}, PatternCase{-1, 40, {}}, PatternCase{0, 81, {}}, PatternCase{0, -1, {}}));
 
 TEST(BombKindTest, BonusesAndDynamiteOrientation) {
   EXPECT_EQ(ClusterBonus(0), 50);
@@ -84,8 +82,8 @@ TEST_F(ExplodeBombTest, FatmanInAFullRingDestroysAllEight) {
 }
 
 TEST_F(ExplodeBombTest, CornerCrossfireTakesOnlyItsNeighbours) {
-  LoadBoard(*model, {".1.......", "11.......", ".........", ".........", ".........",
-                     ".........", ".........", ".........", "........."});
+  LoadBoard(*model, {".1.......", "11.......", ".........", ".........", ".........", ".........", ".........",
+                     ".........", "........."});
   model->SetAnimationOn(true);
   EXPECT_TRUE(ExplodeBombOn(model, &move, 0, BOMB_CROSSFIRE));
   EXPECT_EQ(painter.Count("Explosion 3 "), 1);
@@ -131,8 +129,8 @@ TEST_F(ExplodeBombTest, ClearsSelectionAndUndoAndScoresNothing) {
 }
 
 TEST_F(ExplodeBombTest, EmptiedBoardGetsTheNextBalls) {
-  LoadBoard(*model, {"000......", "0.0......", "000......", ".........", ".........",
-                     ".........", ".........", ".........", "........."});
+  LoadBoard(*model, {"000......", "0.0......", "000......", ".........", ".........", ".........", ".........",
+                     ".........", "........."});
   Queue(0, 1, 40);
   Queue(1, 2, 50);
   Queue(2, 3, 60);

@@ -1,6 +1,9 @@
 #include "game/model/MoveRecord.h"
 #include "tests/game/model/ModelFixture.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace {
 
 class JokerTest : public ModelTest {};
@@ -78,3 +81,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RunCase>& info) { return info.param.name; });
 
 }  // namespace
+// clang-format on

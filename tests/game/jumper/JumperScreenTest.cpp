@@ -31,8 +31,8 @@ class JumperScreenTest : public BoardScreenTest<CJumperKit, CJumperScreen, GAME_
   }
   // Four of colour 0 in the top row and a fifth to move in.
   void LoadAlmostRun() {
-    Load({"0000.....", ".........", ".........", ".........", "....0....", ".........", ".........",
-          ".........", "........."});
+    Load({"0000.....", ".........", ".........", ".........", "....0....", ".........", ".........", ".........",
+          "........."});
   }
 };
 
@@ -125,8 +125,8 @@ TEST_F(JumperScreenTest, SelectionOfAVanishedBallIsDropped) {
 
 TEST_F(JumperScreenTest, RestartWithASelectedJokerStopsItsBounce) {
   Start(15);
-  Load({"J........", ".........", ".........", ".........", ".........", ".........", ".........",
-        ".........", "........."});
+  Load({"J........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+        "........."});
   TapCell(0);
   Run(1000);
   BOOL handled = 0;

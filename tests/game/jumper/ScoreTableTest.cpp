@@ -4,6 +4,9 @@
 #include "game/sound/SoundEffects.h"
 #include "tests/game/model/ModelFixture.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace {
 
 struct BoundaryCase {
@@ -138,3 +141,4 @@ TEST_F(ApplyScoreRowTest, ThreeThousandFiveHundredGrowsToFiveAndKeepsPeriod) {
 }
 
 }  // namespace
+// clang-format on

@@ -20,6 +20,9 @@
 #include "game/sound/SoundSet.h"
 #include "platform/random.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace {
 
 struct KitCase {
@@ -163,3 +166,4 @@ TEST(KitBaseTest, DeletedCurrentKitIsNoLongerCurrent) {
 }
 
 }  // namespace
+// clang-format on

@@ -14,8 +14,8 @@ std::string Snapshot(CGameModel& model) {
 using HintTest = ModelTest;
 
 TEST_F(HintTest, MeasureRunRatesTheLongestStretchOfTheDirection) {
-  LoadBoard(*model, {"0001.00..", "0........", "0.J......", "1..0.....", "....0....",
-                     "B........", ".........", ".........", "........."});
+  LoadBoard(*model, {"0001.00..", "0........", "0.J......", "1..0.....", "....0....", "B........", ".........",
+                     ".........", "........."});
   struct Case {
     int direction;
     int cell;
@@ -35,8 +35,8 @@ TEST_F(HintTest, MeasureRunRatesTheLongestStretchOfTheDirection) {
 }
 
 TEST_F(HintTest, FindBestMoveTakesTheFirstCellOfTheHighestRating) {
-  LoadBoard(*model, {"00.......", ".........", ".........", ".........", ".........",
-                     ".........", ".........", ".........", "........0"});
+  LoadBoard(*model, {"00.......", ".........", ".........", ".........", ".........", ".........", ".........",
+                     ".........", "........0"});
   int best = -1;
   EXPECT_EQ(model->FindBestMove(model->GetPiece(80), &best), 2);
   EXPECT_EQ(best, 3);
@@ -46,8 +46,8 @@ TEST_F(HintTest, FindBestMoveTakesTheFirstCellOfTheHighestRating) {
 }
 
 TEST_F(HintTest, HintShowsTheBestMoveAndChangesNothing) {
-  LoadBoard(*model, {"000......", ".........", ".........", ".........", ".........",
-                     ".........", ".........", ".........", "1.......0"});
+  LoadBoard(*model, {"000......", ".........", ".........", ".........", ".........", ".........", ".........",
+                     ".........", "1.......0"});
   model->SetAnimationOn(true);
   const std::string before = Snapshot(*model);
   painter.log.clear();
@@ -62,8 +62,8 @@ TEST_F(HintTest, HintShowsTheBestMoveAndChangesNothing) {
 // The ball on 9 completes five by moving to 0; the balls scanned after it
 // have only weaker moves and must not take the hint over.
 TEST_F(HintTest, HintKeepsTheBestBallOverLaterOnes) {
-  LoadBoard(*model, {".0000....", "0........", ".........", ".........", ".........",
-                     ".........", ".........", ".......1.", "........1"});
+  LoadBoard(*model, {".0000....", "0........", ".........", ".........", ".........", ".........", ".........",
+                     ".......1.", "........1"});
   painter.log.clear();
   model->ShowHint();
   EXPECT_EQ(painter.Count("Erase 0"), 1);
@@ -103,8 +103,8 @@ TEST_F(HintTest, BoxedInBoardNeverSlidesTheBlackBall) {
 }
 
 TEST_F(HintTest, JokerSlideDrawsThePiecesItPassedAgain) {
-  LoadBoard(*model, {"J12......", "333......", "333......", ".........", ".........",
-                     ".........", ".........", ".........", "........."});
+  LoadBoard(*model, {"J12......", "333......", "333......", ".........", ".........", ".........", ".........",
+                     ".........", "........."});
   model->SetAnimationOn(true);
   painter.log.clear();
   model->PlayHintMove(0, 3);

@@ -31,8 +31,8 @@ TEST_F(MoveTest, BlackBallNeverMovesAndIsSilent) {
 }
 
 TEST_F(MoveTest, NoPathPlaysItsEffectAndLeavesTheBoard) {
-  LoadBoard(*model, {"01.......", "1........", ".........", ".........", ".........",
-                     ".........", ".........", ".........", "........."});
+  LoadBoard(*model, {"01.......", "1........", ".........", ".........", ".........", ".........", ".........",
+                     ".........", "........."});
   model->SetSoundOn(true);
   EXPECT_FALSE(Move(0, 40));
   EXPECT_EQ(kit.played, (std::vector<std::string>{Effect(EFFECT_NO_PATH)}));
@@ -67,8 +67,7 @@ TEST_F(MoveTest, PlainMoveRecordsTheUndo) {
   EXPECT_EQ(undo.GetPlanned(0), 50);
   EXPECT_EQ(undo.GetPlanned(2), 70);
   // Previews erased, the ball erased at the start and drawn at the target.
-  EXPECT_EQ(painter.log, (std::vector<std::string>{"Erase 50", "Erase 60", "Erase 70", "Erase 1",
-                                                   "Ball 0 5"}));
+  EXPECT_EQ(painter.log, (std::vector<std::string>{"Erase 50", "Erase 60", "Erase 70", "Erase 1", "Ball 0 5"}));
 }
 
 TEST_F(MoveTest, SlideStepsEveryPixelOfEveryCell) {
@@ -85,8 +84,8 @@ TEST_F(MoveTest, SlideStepsEveryPixelOfEveryCell) {
 }
 
 TEST_F(MoveTest, JokerJumpsIntoAWalledCell) {
-  LoadBoard(*model, {"J1.......", "1........", ".........", ".........", "...000...",
-                     "...0.0...", "...000...", ".........", "........."});
+  LoadBoard(*model, {"J1.......", "1........", ".........", ".........", "...000...", "...0.0...", "...000...",
+                     ".........", "........."});
   model->SetSoundOn(true);
   model->SetAnimationOn(true);
   model->SelectBall(0);
@@ -98,9 +97,8 @@ TEST_F(MoveTest, JokerJumpsIntoAWalledCell) {
   EXPECT_FALSE(joker->IsSelected());
   EXPECT_EQ(painter.Count("Jump 49 3"), 2);
   EXPECT_EQ(painter.Count("BallAt"), 0);
-  EXPECT_EQ(kit.played, (std::vector<std::string>{"sync " + Effect(EFFECT_SELECT),
-                                                  Effect(EFFECT_JUMP), Effect(EFFECT_JUMP),
-                                                  Effect(EFFECT_JUMP)}));
+  EXPECT_EQ(kit.played, (std::vector<std::string>{"sync " + Effect(EFFECT_SELECT), Effect(EFFECT_JUMP),
+                                                  Effect(EFFECT_JUMP), Effect(EFFECT_JUMP)}));
 }
 
 TEST_F(MoveTest, DeselectStopsTheBounceTimer) {
@@ -116,8 +114,8 @@ TEST_F(MoveTest, DeselectStopsTheBounceTimer) {
 }
 
 TEST_F(ModelTest, RemoveBallsDeletesEachPieceOnceAndClearsUndo) {
-  LoadBoard(*model, {"00000....", ".........", ".........", ".........", ".........",
-                     ".........", ".........", "........1", "........."});
+  LoadBoard(*model, {"00000....", ".........", ".........", ".........", ".........", ".........", ".........",
+                     "........1", "........."});
   model->GetUndo().SetUndo();
   CBall* list[COLLECT_LIST_SIZE];
   int count = 0;
@@ -144,8 +142,8 @@ TEST_F(ModelTest, RemovalAnimationFollowsTheGameType) {
                {GAME_CHAMPIONSHIP, "Vanish 5"},
                {GAME_TOURNAMENT, "Vanish 5"}};
   for (const auto& c : cases) {
-    LoadBoard(*model, {"22222...3", ".........", ".........", ".........", ".........",
-                       ".........", ".........", ".........", "........."});
+    LoadBoard(*model, {"22222...3", ".........", ".........", ".........", ".........", ".........", ".........",
+                       ".........", "........."});
     model->SetGameType(c.type);
     model->SetAnimationOn(true);
     painter.log.clear();
@@ -159,8 +157,8 @@ TEST_F(ModelTest, RemovalAnimationFollowsTheGameType) {
 }
 
 TEST_F(ModelTest, PurgeColourRemovesItAndRecoloursTheQueue) {
-  LoadBoard(*model, {"6566J....", "B........", ".........", ".........", ".........",
-                     ".........", ".........", ".........", "........."});
+  LoadBoard(*model, {"6566J....", "B........", ".........", ".........", ".........", ".........", ".........",
+                     ".........", "........."});
   Queue(0, 6, 50);
   Queue(1, 2, 51);
   Queue(2, 6, 52);

@@ -1,6 +1,9 @@
 #include "ModelFixture.h"
 #include "game/model/MoveRecord.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace {
 
 constexpr Rows kOpen = {".........", ".........", ".........", ".........", ".........",
@@ -72,3 +75,4 @@ TEST_F(ModelTest, PathBetweenOccupiedEndsAndRejectsBadCells) {
 }
 
 }  // namespace
+// clang-format on

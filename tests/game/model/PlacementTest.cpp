@@ -101,9 +101,7 @@ TEST_F(ModelTest, LongQueueOnANearlyFullBoardEnds) {
   SetCurrentKit(&jumper);
   model->SetGameType(GAME_JUMPER);
   view.queue.SetBallCount(5);
-  const struct {
-    std::vector<int> free;
-  } cases[] = {{{0, 2, 4, 6, 8, 72, 80}}, {{0, 2, 4, 6, 8, 72, 76, 80}}};
+  const struct { std::vector<int> free; } cases[] = {{{0, 2, 4, 6, 8, 72, 80}}, {{0, 2, 4, 6, 8, 72, 76, 80}}};
   for (const auto& c : cases) {
     for (unsigned seed = 1; seed <= 10; ++seed) {
       LoadPattern(*model, c.free);
@@ -118,8 +116,8 @@ TEST_F(ModelTest, LongQueueOnANearlyFullBoardEnds) {
 }
 
 TEST_F(ModelTest, RunFormedByAPlacedBallIsClearedAndSuppressesTheRedraw) {
-  LoadBoard(*model, {"1111.....", ".........", ".........", ".........", ".........",
-                     ".........", ".........", ".........", "......2.3"});
+  LoadBoard(*model, {"1111.....", ".........", ".........", ".........", ".........", ".........", ".........",
+                     ".........", "......2.3"});
   model->SetShowNextBalls(true);
   model->SetShowNextPositions(true);
   model->GetUndo().SetUndo();
@@ -140,8 +138,8 @@ TEST_F(ModelTest, RunFormedByAPlacedBallIsClearedAndSuppressesTheRedraw) {
 // A run that empties the board while the queue is being placed: the rest of
 // the queue is placed once, and nothing starts a second placement inside.
 TEST_F(ModelTest, EmptiedBoardDuringPlacementIsNoReentry) {
-  LoadBoard(*model, {"1111.....", ".........", ".........", ".........", ".........",
-                     ".........", ".........", ".........", "........."});
+  LoadBoard(*model, {"1111.....", ".........", ".........", ".........", ".........", ".........", ".........",
+                     ".........", "........."});
   Queue(0, 1, 4);
   Queue(1, 2, 40);
   Queue(2, 3, 41);
@@ -156,8 +154,8 @@ TEST_F(ModelTest, EmptiedBoardDuringPlacementIsNoReentry) {
 
 // When the last queued ball empties the board, the new queue is placed.
 TEST_F(ModelTest, BoardEmptiedByTheLastBallPlacesTheNewQueue) {
-  LoadBoard(*model, {"1111.....", ".........", ".........", ".........", ".........",
-                     ".........", ".........", ".........", "........."});
+  LoadBoard(*model, {"1111.....", ".........", ".........", ".........", ".........", ".........", ".........",
+                     ".........", "........."});
   view.queue.SetBallCount(1);
   Queue(0, 1, 4);
   srand(4);
@@ -168,8 +166,8 @@ TEST_F(ModelTest, BoardEmptiedByTheLastBallPlacesTheNewQueue) {
 }
 
 TEST_F(ModelTest, RemovingTheLastBallsPlacesTheQueue) {
-  LoadBoard(*model, {"22222....", ".........", ".........", ".........", ".........",
-                     ".........", ".........", ".........", "........."});
+  LoadBoard(*model, {"22222....", ".........", ".........", ".........", ".........", ".........", ".........",
+                     ".........", "........."});
   Queue(0, 0, 40);
   Queue(1, 1, 50);
   Queue(2, 2, 60);

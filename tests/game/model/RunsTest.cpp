@@ -2,6 +2,9 @@
 
 #include "ModelFixture.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace {
 
 struct RunCase {
@@ -97,3 +100,4 @@ TEST_F(ModelTest, JokersNeverOverrunTheList) {
 }
 
 }  // namespace
+// clang-format on

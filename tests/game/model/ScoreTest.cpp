@@ -7,15 +7,13 @@ namespace {
 
 TEST(PointsForBallsTest, Table) {
   // Every count from 0 to 33, then one extra ball past the table.
-  const int points[] = {0,   0,   0,   0,   0,   10,  30,  50,  80,   120,  150,  200,
-                        250, 300, 350, 400, 450, 500, 550, 600, 700,  737,  775,  812,
-                        850, 887, 925, 962, 1000, 1040, 1080, 1120, 1160, 1200};
+  const int points[] = {0,   0,   0,   0,   0,   10,  30,  50,  80,  120, 150, 200,  250,  300,  350,  400,  450,
+                        500, 550, 600, 700, 737, 775, 812, 850, 887, 925, 962, 1000, 1040, 1080, 1120, 1160, 1200};
   for (int n = 0; n <= 33; ++n) EXPECT_EQ(CScoreRecord::PointsForBalls(n), points[n]) << n << " balls";
   EXPECT_EQ(CScoreRecord::PointsForBalls(-1), 0);
   EXPECT_EQ(CScoreRecord::PointsForBalls(34), 1240);
   // The counts the game leaves open keep the points rising.
-  for (int n = 5; n < 40; ++n)
-    EXPECT_LT(CScoreRecord::PointsForBalls(n), CScoreRecord::PointsForBalls(n + 1)) << n;
+  for (int n = 5; n < 40; ++n) EXPECT_LT(CScoreRecord::PointsForBalls(n), CScoreRecord::PointsForBalls(n + 1)) << n;
 }
 
 TEST(ScoreRecordTest, LevelsOutsideTheTableAreIgnored) {

@@ -107,8 +107,8 @@ TEST_F(UndoTest, SpecialPiecesComeBackAsTheirKind) {
 }
 
 TEST_F(UndoTest, JokerJumpsBackWithTheJumpAnimation) {
-  LoadBoard(*model, {"J........", "1........", ".........", ".........", ".........",
-                     ".........", ".........", ".........", "........."});
+  LoadBoard(*model, {"J........", "1........", ".........", ".........", ".........", ".........", ".........",
+                     ".........", "........."});
   Queue(0, 2, 50);
   Queue(1, 3, 60);
   Queue(2, 4, 70);
@@ -157,8 +157,8 @@ TEST_F(UndoTest, RecordNamingTheTargetAsPlacedKeepsTheMovedBall) {
 }
 
 TEST_F(UndoTest, ClearingMoveLeavesNothingToTakeBack) {
-  LoadBoard(*model, {".00001...", "0........", ".........", ".........", ".........",
-                     ".........", ".........", ".........", "........."});
+  LoadBoard(*model, {".00001...", "0........", ".........", ".........", ".........", ".........", ".........",
+                     ".........", "........."});
   ASSERT_TRUE(Move(9, 0));
   CBall* list[COLLECT_LIST_SIZE];
   int count = 0;

@@ -16,11 +16,10 @@ TEST_F(ClassicScreenTest, TapsSelectDeselectAndMoveTheSelection) {
     int cell;
     int selected;
   } steps[] = {
-      {40, -1},  // an empty cell with nothing selected
-      {0, 0},    // selects the ball
-      {0, -1},   // the selected ball again deselects it
-      {0, 0},
-      {1, 1},    // another ball takes the selection
+      {40, -1},          // an empty cell with nothing selected
+      {0, 0},            // selects the ball
+      {0, -1},           // the selected ball again deselects it
+      {0, 0},   {1, 1},  // another ball takes the selection
   };
   for (const Step& s : steps) {
     EXPECT_TRUE(Tap(s.cell));
@@ -52,8 +51,8 @@ TEST_F(ClassicScreenTest, MoveWithoutClearingPlacesTheQueue) {
 
 TEST_F(ClassicScreenTest, MoveWithoutPathKeepsTheSelectedCell) {
   StartGame();
-  LoadBoard(*model, {"01.......", "1........", ".........", ".........", ".........",
-                     ".........", ".........", ".........", "........."});
+  LoadBoard(*model, {"01.......", "1........", ".........", ".........", ".........", ".........", ".........",
+                     ".........", "........."});
   Tap(0);
   Tap(40);
   EXPECT_EQ(model->GetPiece(0)->GetColour(), 0);
@@ -64,8 +63,8 @@ TEST_F(ClassicScreenTest, MoveWithoutPathKeepsTheSelectedCell) {
 
 TEST_F(ClassicScreenTest, ClearingMoveScoresAndPlacesNothing) {
   StartGame();
-  LoadBoard(*model, {"0000.....", "0........", "........1", ".........", ".........",
-                     ".........", ".........", ".........", "........."});
+  LoadBoard(*model, {"0000.....", "0........", "........1", ".........", ".........", ".........", ".........",
+                     ".........", "........."});
   SetQueue(0, 2, 50);
   SetQueue(1, 3, 60);
   SetQueue(2, 4, 70);
@@ -101,8 +100,8 @@ TEST_F(ClassicScreenTest, UndoButtonRestoresBoardQueueAndScore) {
 
 TEST_F(ClassicScreenTest, HintLeavesTheBoardAndWaitsForAnActiveGame) {
   StartGame();
-  LoadBoard(*model, {"000......", ".........", ".........", ".........", ".........",
-                     ".........", ".........", ".........", "1.......0"});
+  LoadBoard(*model, {"000......", ".........", ".........", ".........", ".........", ".........", ".........",
+                     ".........", "1.......0"});
   model->SetAnimationOn(true);
   const std::string board = Board();
   painter.log.clear();

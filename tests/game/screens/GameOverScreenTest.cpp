@@ -18,7 +18,8 @@ class GameOverTest : public ScreenTest {
   }
   static void SetClicks(DWORD screen, DWORD key) {
     HKEY k = nullptr;
-    RegCreateKeyExW(HKEY_CURRENT_USER, u"\\ControlPanel\\Volume", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr);
+    RegCreateKeyExW(HKEY_CURRENT_USER, u"\\ControlPanel\\Volume", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k,
+                    nullptr);
     RegSetValueExW(k, u"Screen", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&screen), sizeof(DWORD));
     RegSetValueExW(k, u"Key", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&key), sizeof(DWORD));
     RegCloseKey(k);
@@ -40,10 +41,10 @@ TEST_F(GameOverTest, WidgetsOfOfflineAndOnlineGames) {
     bool present;
   };
   const Case cases[] = {
-      {0, WIDGET_GAME_OVER_BG, true},      {0, WIDGET_GAME_OVER_NEW_GAME, true}, {0, WIDGET_GAME_OVER_YES, true},
-      {0, WIDGET_GAME_OVER_NO, true},      {0, WIDGET_GAME_OVER_RETRY, false},   {0, WIDGET_GAME_OVER_STATUS, false},
-      {1, WIDGET_GAME_OVER_BG, true},      {1, WIDGET_GAME_OVER_YES, false},     {1, WIDGET_GAME_OVER_RETRY, true},
-      {1, WIDGET_GAME_OVER_CANCEL, true},  {1, WIDGET_GAME_OVER_TEXT, true},     {1, WIDGET_GAME_OVER_STATUS, true},
+      {0, WIDGET_GAME_OVER_BG, true},     {0, WIDGET_GAME_OVER_NEW_GAME, true}, {0, WIDGET_GAME_OVER_YES, true},
+      {0, WIDGET_GAME_OVER_NO, true},     {0, WIDGET_GAME_OVER_RETRY, false},   {0, WIDGET_GAME_OVER_STATUS, false},
+      {1, WIDGET_GAME_OVER_BG, true},     {1, WIDGET_GAME_OVER_YES, false},     {1, WIDGET_GAME_OVER_RETRY, true},
+      {1, WIDGET_GAME_OVER_CANCEL, true}, {1, WIDGET_GAME_OVER_TEXT, true},     {1, WIDGET_GAME_OVER_STATUS, true},
   };
   for (const Case& c : cases) {
     CGameOverScreen* over = Open(c.online);

@@ -61,9 +61,7 @@ using JumperLabels = BoardScreenTest<CJumperKit, CJumperScreen, GAME_JUMPER>;
 
 // Arial's metric twin keeps the device's widths: the score's 23 pixels take
 // three digits whole (a fourth loses its outer columns, as on the device).
-TEST_F(ClassicLabels, ScoreAndBestShowTheirDigitsWhole) {
-  ExpectWhole(screen_, {{306, u"888"}, {307, u"8888"}});
-}
+TEST_F(ClassicLabels, ScoreAndBestShowTheirDigitsWhole) { ExpectWhole(screen_, {{306, u"888"}, {307, u"8888"}}); }
 
 TEST_F(BomberLabels, ScoreAndBestShowFiveDigitsWhole) { ExpectWhole(screen_, {{306, u"88888"}, {307, u"88888"}}); }
 

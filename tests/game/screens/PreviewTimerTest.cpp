@@ -34,8 +34,8 @@ class PreviewTimerTest : public ScreenTest {
     SetForegroundWindow(window);
     Drain();
     StartGame();
-    LoadBoard(*model, {"0........", ".........", ".........", ".........", ".........",
-                       ".........", ".........", ".........", "........."});
+    LoadBoard(*model, {"0........", ".........", ".........", ".........", ".........", ".........", ".........",
+                       ".........", "........."});
     SetQueue(0, 2, 50);
     SetQueue(1, 3, 60);
     SetQueue(2, 4, 70);
@@ -59,7 +59,8 @@ class PreviewTimerTest : public ScreenTest {
     PlatformClockAdvance(ms);
     MSG msg;
     bool ticked = false;
-    while (PeekMessageW(&msg, window, WM_TIMER, WM_TIMER, PM_REMOVE)) ticked = ticked || msg.wParam == TIMER_PREVIEW;
+    while (PeekMessageW(&msg, window, WM_TIMER, WM_TIMER, PM_REMOVE))
+      ticked = ticked || msg.wParam == TIMER_PREVIEW;
     return ticked;
   }
 
@@ -85,8 +86,11 @@ TEST_F(PreviewTimerTest, TicksJitterThePreviewsInsideTheirCells) {
     EXPECT_TRUE(handled);
     for (int cell : {50, 60, 70}) {
       EXPECT_EQ(painter.Count("Erase " + std::to_string(cell)), 1);
-      EXPECT_EQ(painter.Count("Preview " + std::string(cell == 50 ? "2" : cell == 60 ? "3" : "4") + " " +
-                              std::to_string(cell)),
+      EXPECT_EQ(painter.Count("Preview " +
+                              std::string(cell == 50   ? "2"
+                                          : cell == 60 ? "3"
+                                                       : "4") +
+                              " " + std::to_string(cell)),
                 1);
     }
   }

@@ -29,9 +29,9 @@ class ScreenTest : public ::testing::Test {
     srand(3);
     RegisterMenuScreens();
     RegisterOnlineScreens();
-    root = std::filesystem::temp_directory_path() /
-           ("kolva-screens-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root =
+        std::filesystem::temp_directory_path() / ("kolva-screens-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Kolva");
     ASSERT_TRUE(PlatformSetDeviceRoot(root.c_str()));

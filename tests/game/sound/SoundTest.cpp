@@ -17,6 +17,9 @@
 #include "platform/registry.h"
 #include "platform/time.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -144,3 +147,4 @@ TEST_F(SoundTest, MuteBitTwoMeansSystemSoundOn) {
 }
 
 }  // namespace
+// clang-format on

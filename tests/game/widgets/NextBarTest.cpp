@@ -17,6 +17,9 @@
 #include "game/widgets/ClusterNextBar.h"
 #include "game/widgets/NextBar.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 using namespace board_fixture;
 
 namespace {
@@ -205,3 +208,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+// clang-format on

@@ -45,8 +45,7 @@ TEST_F(ComServerTest, RegistrationWritesTheClassKeys) {
       {kTypeLibKey + u"\\1.0\\0", nullptr, path},
       {kTypeLibKey + u"\\1.0\\0\\win32", nullptr, path},
   };
-  for (const auto& e : expected)
-    EXPECT_EQ(ReadDefault(e.key, e.name), e.value) << WideToUtf8(e.key);
+  for (const auto& e : expected) EXPECT_EQ(ReadDefault(e.key, e.name), e.value) << WideToUtf8(e.key);
   EXPECT_TRUE(KeyExists(kClsidKey + u"\\Programmable"));
   EXPECT_EQ(ReadDefault(kClsidKey + u"\\Programmable"), u"<no value>");
 }

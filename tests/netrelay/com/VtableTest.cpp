@@ -4,6 +4,9 @@
 
 #include "NetrelayServer.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace netrelay_test {
 namespace {
 
@@ -161,3 +164,4 @@ TEST_F(VtableTest, EverySlotInOrder) {
 
 }  // namespace
 }  // namespace netrelay_test
+// clang-format on

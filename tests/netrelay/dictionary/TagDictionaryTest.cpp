@@ -103,8 +103,9 @@ TEST_F(TagDictionaryTest, FileDictionaryOfFewEntriesKeepsTheMinimumCount) {
 }
 
 TEST_F(TagDictionaryTest, FieldsAreReadByNameAndCut) {
-  WriteFile(3, "<tags>\r\n<tag><single>yes</single><other>9</other><id>300</id>"
-               "<tagname>abcdefghijklmnop</tagname><attr2>ABCDEFGHIJKLMNOP</attr2></tag>\r\n</tags>");
+  WriteFile(3,
+            "<tags>\r\n<tag><single>yes</single><other>9</other><id>300</id>"
+            "<tagname>abcdefghijklmnop</tagname><attr2>ABCDEFGHIJKLMNOP</attr2></tag>\r\n</tags>");
   Table t;
   LONG queued = 0;
   ASSERT_EQ(Load(3, &t, &queued), 1);
@@ -139,7 +140,7 @@ TEST_F(TagDictionaryTest, MissingDamagedAndOversizedFiles) {
     WriteFile(1, b.bytes);
     queued = -1;
     EXPECT_EQ(Load(1, &t, &queued), 0) << b.what;
-    EXPECT_EQ(queued, 0) << b.what;  // nothing queued
+    EXPECT_EQ(queued, 0) << b.what;        // nothing queued
     EXPECT_EQ(t.array, before) << b.what;  // the previous table stays
     EXPECT_EQ(t.count, 26);
   }

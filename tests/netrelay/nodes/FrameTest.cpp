@@ -12,9 +12,10 @@ using namespace std::string_literals;
 TEST(RequestBuilderTest, PackageRequestBytes) {
   const std::string r = BuildPackageRequest("<2 00 18/>", "127.0.0.1", 8081, 4, 7);
   const std::string body = "choice=<g444>000007<2 00 18/></g444>";
-  const std::string expected = "POST /dcsrvl HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) +
-                               "\r\nHost: 127.0.0.1:8081\r\nContent-Type: application/x-www-form-urlencoded\r\n\r\n" +
-                               body + std::string(50, '\0');
+  const std::string expected =
+      "POST /dcsrvl HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) +
+      "\r\nHost: 127.0.0.1:8081\r\nContent-Type: application/x-www-form-urlencoded\r\n\r\n" + body +
+      std::string(50, '\0');
   EXPECT_EQ(r, expected);
   // Long node texts and numbers keep a true Content-Length.
   const std::string big(3000, 'x');
@@ -25,9 +26,10 @@ TEST(RequestBuilderTest, PackageRequestBytes) {
 
 TEST(RequestBuilderTest, PollAndCommandRequests) {
   const std::string poll = BuildPollRequest("abc", "de", "127.0.0.1", 8081, 4);
-  EXPECT_EQ(poll,
-            "POST /dcsrvl HTTP/1.1\r\nContent-Length: 27\r\nHost: 127.0.0.1:8081\r\nContent-Type: audio/wave\r\n\r\n"
-            "choice=<g454>abc,de,</g454>");
+  EXPECT_EQ(
+      poll,
+      "POST /dcsrvl HTTP/1.1\r\nContent-Length: 27\r\nHost: 127.0.0.1:8081\r\nContent-Type: audio/wave\r\n\r\n"
+      "choice=<g454>abc,de,</g454>");
   const std::string cmd = BuildCommandRequest("98,logos/3.jpg,0,10240", "0000", "0001", "127.0.0.1", 8081, 4);
   EXPECT_EQ(cmd,
             "POST /dcsrvl HTTP/1.1\r\nContent-Length: 52\r\nHost: 127.0.0.1:8081\r\nContent-Type: "
@@ -39,8 +41,9 @@ TEST(RequestBuilderTest, CommandFieldsRejectWhatWouldEndThem) {
     const char* field;
     bool commas, safe;
   } cases[] = {
-      {"0000", false, true}, {"98,logos/3.jpg,0,10240", true, true}, {"a,b", false, false},
-      {"a<b", true, false},  {"a>b", true, false},                   {"a\r\nb", true, false},
+      {"0000", false, true},  {"98,logos/3.jpg,0,10240", true, true},
+      {"a,b", false, false},  {"a<b", true, false},
+      {"a>b", true, false},   {"a\r\nb", true, false},
       {"a\x7f", true, false}, {"", false, true},
   };
   for (const Case& c : cases) EXPECT_EQ(IsSafeCommandField(c.field, c.commas), c.safe) << c.field;

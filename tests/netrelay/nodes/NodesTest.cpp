@@ -19,9 +19,16 @@ TEST(NodeParamTest, EscapesTheSixCharactersAndNothingElse) {
   struct Case {
     std::u16string raw, stored;
   } cases[] = {
-      {u"'", u"_39;"},          {u"\"", u"_34;"},        {u"/", u"_47;"}, {u"=", u"_61;"},
-      {u">", u"_62;"},          {u"<", u"_60;"},         {u"a_b", u"a_b"}, {u"pass=word", u"pass_61;word"},
-      {u"\u00e9<>", u"\u00e9_60;_62;"}, {u"", u""},
+      {u"'", u"_39;"},
+      {u"\"", u"_34;"},
+      {u"/", u"_47;"},
+      {u"=", u"_61;"},
+      {u">", u"_62;"},
+      {u"<", u"_60;"},
+      {u"a_b", u"a_b"},
+      {u"pass=word", u"pass_61;word"},
+      {u"\u00e9<>", u"\u00e9_60;_62;"},
+      {u"", u""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(EscapeParamText(c.raw), c.stored) << WideToNarrow(c.raw);

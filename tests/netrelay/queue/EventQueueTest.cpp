@@ -56,10 +56,8 @@ TEST_F(EventQueueTest, WordParametersOnlyForErrorAndProgress) {
     int32_t wParam, lParam;
     bool direct;
   } cases[] = {
-      {NET_ERROR, 18, 2, true},
-      {NET_PROGRESS, NET_PROGRESS_SENT, 0, true},
-      {NET_REPLY_DONE, 5, 6, false},
-      {NET_RECEIVE_ENABLED, 1, 1, false},
+      {NET_ERROR, 18, 2, true},      {NET_PROGRESS, NET_PROGRESS_SENT, 0, true},
+      {NET_REPLY_DONE, 5, 6, false}, {NET_RECEIVE_ENABLED, 1, 1, false},
       {4000, 9, 9, false},  // a client's own code
   };
   for (const auto& c : cases) {

@@ -47,8 +47,8 @@ class EndToEndTest : public NetrelayTest {
 
   static void SetText(const WCHAR* name, const char* text) {
     HKEY key = nullptr;
-    RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Tarvix\\NR\\Kolva", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                    nullptr);
+    RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Tarvix\\NR\\Kolva", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                    &key, nullptr);
     RegSetValueExW(key, name, 0, REG_BINARY, reinterpret_cast<const BYTE*>(text), DWORD(std::strlen(text) + 1));
     RegCloseKey(key);
   }
@@ -116,7 +116,8 @@ TEST_F(EndToEndTest, RequestReplyDownloadAndPoll) {
   ASSERT_EQ(err, 0);
 
   // A request of two fields, and a reply of three nodes, one unknown.
-  service_.SetPackageHandler([](const std::string&) { return std::string("<0>player/><2 0100/ 11/>Done/><99>x/>"); });
+  service_.SetPackageHandler(
+      [](const std::string&) { return std::string("<0>player/><2 0100/ 11/>Done/><99>x/>"); });
   t->Empty();
   BSTR zero = SysAllocString(u"0"), eight = SysAllocString(u"8"), pw = SysAllocString(u"a=b");
   t->AddToken(&err, 2, nullptr, &zero, &eight, nullptr);

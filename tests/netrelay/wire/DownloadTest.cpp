@@ -108,8 +108,8 @@ TEST_F(DownloadTest, FilesOfEverySizeArriveChunkByChunk) {
   // The command's bytes as the service read them.
   const auto requests = service_.Requests();
   ASSERT_FALSE(requests.empty());
-  EXPECT_EQ(requests[0].raw, BuildCommandRequest("98,logos/1.jpg,0,10240", "0000", "0001", "127.0.0.1",
-                                                 service_.Port(), 4));
+  EXPECT_EQ(requests[0].raw,
+            BuildCommandRequest("98,logos/1.jpg,0,10240", "0000", "0001", "127.0.0.1", service_.Port(), 4));
   EXPECT_EQ(requests[0].body, "choice=<g454>0000,0001,98,logos/1.jpg,0,10240</g454>");
 }
 

@@ -60,11 +60,14 @@ TEST_F(OnlineClientTest, EveryRequestCarriesItsExactNodesAndTheLoginsRequestNumb
     std::string nodes;
   } first[] = {
       {"anonymous login", [&] { return client.SendLogin(4); }, "000001<10/><0/><1/><2 00 18/>"},
-      {"top scores", [&] { return client.RequestTopScores(4, u"ann", 4, 1); }, "000001<10/><8 0777/><2 0ann 11 24_1/>"},
-      {"placement", [&] { return client.RequestPlacement(4, u"ann", 4, 1); }, "000001<10/><8 0777/><2 0ann 17 24_1/>"},
+      {"top scores", [&] { return client.RequestTopScores(4, u"ann", 4, 1); },
+       "000001<10/><8 0777/><2 0ann 11 24_1/>"},
+      {"placement", [&] { return client.RequestPlacement(4, u"ann", 4, 1); },
+       "000001<10/><8 0777/><2 0ann 17 24_1/>"},
       {"score", [&] { return client.SubmitScore(4, u"ann", u"p/w", 4, 1234, 1); },
        "000001<10/><8 0777/><1>p_47;w/><2 01234 12 24_1>ann/><111>ann/>"},
-      {"tournament", [&] { return client.RequestTournament(7); }, std::string("000001<10/><103 07/>") + kTournamentFields},
+      {"tournament", [&] { return client.RequestTournament(7); },
+       std::string("000001<10/><103 07/>") + kTournamentFields},
       {"player's tournament", [&] { return client.RequestPlayerTournament(7, u"ann", u"pw"); },
        std::string("000001<10/><1>pw/><111>ann/><103 07/>") + kTournamentFields},
   };
@@ -83,7 +86,8 @@ TEST_F(OnlineClientTest, EveryRequestCarriesItsExactNodesAndTheLoginsRequestNumb
   ASSERT_TRUE(Open(client));
   Case second[] = {
       {"login", [&] { return client.SendLogin(4); }, "000002<10/><0>777/><1>s3cret/><2 00 18/>"},
-      {"top scores", [&] { return client.RequestTopScores(4, u"ann", 2, 0); }, "000002<10/><8 0777/><2 0ann 11 22_0/>"},
+      {"top scores", [&] { return client.RequestTopScores(4, u"ann", 2, 0); },
+       "000002<10/><8 0777/><2 0ann 11 22_0/>"},
   };
   for (const Case& c : second) Exchange(client, c.build);
   const std::vector<std::string> sent = PackageRequests();
@@ -226,12 +230,8 @@ TEST_F(ReplyHandlingTest, ReadingValues) {
     short unescape;
     std::u16string read;
   } cases[] = {
-      {u"a_39;b", 1, u"a'b"},
-      {u"a_39;b", 0, u"a_39;b"},
-      {u"_60;x_62;", 1, u"<x>"},
-      {u"_49;", 1, u"_49;"},
-      {u"x_", 1, u"x_"},
-      {std::u16string(600, u'q'), 1, std::u16string(499, u'q')},
+      {u"a_39;b", 1, u"a'b"}, {u"a_39;b", 0, u"a_39;b"}, {u"_60;x_62;", 1, u"<x>"},
+      {u"_49;", 1, u"_49;"},  {u"x_", 1, u"x_"},         {std::u16string(600, u'q'), 1, std::u16string(499, u'q')},
   };
   for (const Case& c : cases) {
     FakeNode n(0, c.stored);

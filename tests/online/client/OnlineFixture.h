@@ -46,8 +46,8 @@ class OnlineFixture : public netrelay_test::NetrelayTest {
 
   static HKEY OpenKolvaKey() {
     HKEY key = nullptr;
-    RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Tarvix\\NR\\Kolva", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                    nullptr);
+    RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Tarvix\\NR\\Kolva", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                    &key, nullptr);
     return key;
   }
   static void SetServiceValue(const WCHAR* name, const char* text) {
@@ -81,12 +81,15 @@ class OnlineFixture : public netrelay_test::NetrelayTest {
   }
   bool PumpUntilMessage(COnlineClient& client, UINT message, int boundMs = 10000) {
     const size_t from = seen_.size();
-    return PumpUntil(client, [&] {
-      for (size_t i = from; i < seen_.size(); ++i) {
-        if (seen_[i].message == message) return true;
-      }
-      return false;
-    }, boundMs);
+    return PumpUntil(
+        client,
+        [&] {
+          for (size_t i = from; i < seen_.size(); ++i) {
+            if (seen_[i].message == message) return true;
+          }
+          return false;
+        },
+        boundMs);
   }
   // The errors seen so far, in order.
   std::vector<WPARAM> Errors() const {

@@ -10,6 +10,9 @@
 #include "online/client/TournamentClient.h"
 #include "online/client/TournamentText.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace online_test {
 namespace {
 
@@ -300,3 +303,4 @@ TEST_F(LogoTest, ANewClientStartsItsLogoAtTheFirstChunk) {
 
 }  // namespace
 }  // namespace online_test
+// clang-format on

@@ -43,7 +43,8 @@ inline int RunTournamentInput(const uint8_t* data, size_t size) {
   const MeasureFn measure = [pixels](const WCHAR*, int n) { return LONG(pixels * n); };
   const LogoRows wrapped = WrapBesideLogo(text, logoWidth, logoHeight, measure);
   Check(Joined(wrapped.rows) == text);
-  Check(wrapped.besideHeight >= 0 && wrapped.besideHeight <= static_cast<int>(wrapped.rows.size()) * kLogoRowHeight);
+  Check(wrapped.besideHeight >= 0 &&
+        wrapped.besideHeight <= static_cast<int>(wrapped.rows.size()) * kLogoRowHeight);
 
   // One client for the run, as a screen keeps one: records fill up and wrap.
   static CTournamentClient client(4, 0);

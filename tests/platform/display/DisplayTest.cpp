@@ -20,7 +20,8 @@ class DisplayTest : public ::testing::Test {
 };
 
 WORD* RawFrameBuffer(RawFrameBufferInfo* info) {
-  if (ExtEscape(nullptr, GETRAWFRAMEBUFFER, 0, nullptr, sizeof(*info), reinterpret_cast<LPSTR>(info)) != 1) return nullptr;
+  if (ExtEscape(nullptr, GETRAWFRAMEBUFFER, 0, nullptr, sizeof(*info), reinterpret_cast<LPSTR>(info)) != 1)
+    return nullptr;
   return static_cast<WORD*>(info->pFramePointer);
 }
 }  // namespace

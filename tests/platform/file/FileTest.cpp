@@ -154,8 +154,10 @@ TEST_F(FileTest, FindFilesLikeTheInstallerDoes) {
   struct Case {
     const char16_t* pattern;
     int count;
-  } cases[] = {{u"\\Application Data\\Ludora\\*.dat", 1}, {u"\\Application Data\\Ludora\\s*", 2},
-               {u"\\Application Data\\Ludora\\?oext", 1}, {u"\\Application Data\\Ludora\\*.xyz", 0}};
+  } cases[] = {{u"\\Application Data\\Ludora\\*.dat", 1},
+               {u"\\Application Data\\Ludora\\s*", 2},
+               {u"\\Application Data\\Ludora\\?oext", 1},
+               {u"\\Application Data\\Ludora\\*.xyz", 0}};
   for (const Case& c : cases) {
     int n = 0;
     HANDLE h = FindFirstFileW(c.pattern, &fd);

@@ -46,7 +46,7 @@ TEST_F(PathMapTest, MapsBelowTheRoot) {
     const char* host;  // below the root
   } cases[] = {
       {u"\\Program Files\\Kolva\\kolva.ini", "/Program Files/Kolva/kolva.ini"},
-      {u"\\PROGRAM FILES\\kolva\\KOLVA.INI", "/Program Files/Kolva/kolva.ini"},  // existing: any case
+      {u"\\PROGRAM FILES\\kolva\\KOLVA.INI", "/Program Files/Kolva/kolva.ini"},        // existing: any case
       {u"\\program files\\kolva\\New File.TXT", "/Program Files/Kolva/New File.TXT"},  // new: as given
       {u"\\Program Files\\Nope\\Deeper", "/Program Files/Nope/Deeper"},
       {u"/program files//kolva/./res", "/Program Files/Kolva/Res"},
@@ -67,8 +67,9 @@ TEST_F(PathMapTest, RefusesPathsThatLeaveTheRoot) {
   // A sibling whose name starts with the root's name is still outside.
   fs::create_directories(root_ + "2/Kolva");
   fs::create_symlink(root_ + "2", root_ + "/Sibling");
-  const char16_t* refused[] = {u"\\..\\outside", u"\\Program Files\\..\\..\\x", u"..", u"\\Escape\\file",
-                               u"\\escape", u"\\a\\...\\b", u"\\Sibling\\Kolva"};
+  const char16_t* refused[] = {
+      u"\\..\\outside",   u"\\Program Files\\..\\..\\x", u"..", u"\\Escape\\file", u"\\escape", u"\\a\\...\\b",
+      u"\\Sibling\\Kolva"};
   for (const char16_t* p : refused) {
     std::string host;
     SetLastError(0);

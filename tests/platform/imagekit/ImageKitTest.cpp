@@ -13,6 +13,9 @@
 
 #include "platform/imagekit.h"
 
+// Tables below are laid out by hand.
+// clang-format off
+
 namespace {
 
 using Bytes = std::vector<BYTE>;
@@ -301,3 +304,4 @@ TEST(ImageKitErrors, FuzzRegressions) {
 }
 
 }  // namespace
+// clang-format on

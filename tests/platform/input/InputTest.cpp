@@ -23,7 +23,8 @@ class InputTest : public ::testing::Test {
     RegisterClassW(&wc);
   }
   void SetUp() override {
-    window_ = CreateWindowExW(0, u"InputTestClass", u"in", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr, nullptr, nullptr);
+    window_ = CreateWindowExW(0, u"InputTestClass", u"in", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr, nullptr,
+                              nullptr);
     ValidateRect(window_, nullptr);
   }
   void TearDown() override {
@@ -81,9 +82,11 @@ TEST_F(InputTest, KeyNamesOfTheDriver) {
   struct Case {
     const char* name;
     UINT vk;
-  } cases[] = {{"talk", VK_F3}, {"volup", VK_F6}, {"voldown", VK_F7}, {"left", VK_LEFT}, {"right", VK_RIGHT},
-               {"up", VK_UP},   {"down", VK_DOWN}, {"return", VK_RETURN}, {"a", 'A'},   {"Z", 'Z'},
-               {"bogus", 0},    {"", 0},           {"ab", 0}};
+  } cases[] = {{"talk", VK_F3},   {"volup", VK_F6},      {"voldown", VK_F7},
+               {"left", VK_LEFT}, {"right", VK_RIGHT},   {"up", VK_UP},
+               {"down", VK_DOWN}, {"return", VK_RETURN}, {"a", 'A'},
+               {"Z", 'Z'},        {"bogus", 0},          {"", 0},
+               {"ab", 0}};
   for (const Case& c : cases) EXPECT_EQ(PlatformInputKeyByName(c.name), c.vk) << c.name;
   EXPECT_EQ(PlatformInputKeyByName(nullptr), 0u);
 }

@@ -43,7 +43,8 @@ int64_t AskFind(const std::string& path) {
   request.hasNames = 1;
   request.classLength = 4;
   RemoteReply reply{-1};
-  bool ok = WriteAll(fd, &request, sizeof(request)) && WriteAll(fd, u"Sock", 8) && ReadAll(fd, &reply, sizeof(reply));
+  bool ok =
+      WriteAll(fd, &request, sizeof(request)) && WriteAll(fd, u"Sock", 8) && ReadAll(fd, &reply, sizeof(reply));
   close(fd);
   return ok ? reply.result : -1;
 }
@@ -100,8 +101,8 @@ TEST_F(WindowSocketTest, OnlyPlainMessagesCross) {
   struct Case {
     UINT message;
     bool allowed;
-  } cases[] = {{WM_CLOSE, true}, {WM_USER, true}, {0xBFFF, true}, {0xC000, false}, {WM_CREATE, false},
-               {WM_SETTEXT, false}, {WM_PAINT, false}};
+  } cases[] = {{WM_CLOSE, true},   {WM_USER, true},     {0xBFFF, true},   {0xC000, false},
+               {WM_CREATE, false}, {WM_SETTEXT, false}, {WM_PAINT, false}};
   for (const Case& c : cases) EXPECT_EQ(RemoteMessageAllowed(c.message), c.allowed) << c.message;
 }
 

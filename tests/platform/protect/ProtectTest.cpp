@@ -66,7 +66,7 @@ TEST_F(ProtectTest, RoundTripKeepsTextAndDescriptionAndHidesTheSecret) {
 }
 
 TEST_F(ProtectTest, KeyFileIsOwnerOnly) {
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat((root_ / "protect.key").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 }

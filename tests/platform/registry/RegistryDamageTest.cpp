@@ -36,7 +36,9 @@ class RegistryDamageTest : public ::testing::Test {
     RegCloseKey(k);
     return rc;
   }
-  static LONG OpenDir(HKEY* k) { return RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"Software\\Apps\\Tarvix Kolva", 0, 0, k); }
+  static LONG OpenDir(HKEY* k) {
+    return RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"Software\\Apps\\Tarvix Kolva", 0, 0, k);
+  }
   // Closes the registry file: a call on another root does that.
   void Leave() {
     PlatformSetDeviceRoot((root_ + "/elsewhere").c_str());

@@ -41,10 +41,8 @@ TEST_F(RegistryTest, RoundTripsEveryType) {
     const void* data;
     DWORD size;
   } cases[] = {
-      {u"InstallDir", REG_SZ, dir, sizeof dir},
-      {u"Mute", REG_DWORD, &dword, sizeof dword},
-      {u"LOGIN", REG_BINARY, blob, sizeof blob},
-      {u"Empty", REG_NONE, nullptr, 0},
+      {u"InstallDir", REG_SZ, dir, sizeof dir},  {u"Mute", REG_DWORD, &dword, sizeof dword},
+      {u"LOGIN", REG_BINARY, blob, sizeof blob}, {u"Empty", REG_NONE, nullptr, 0},
       {nullptr, REG_SZ, dir, sizeof dir},  // the default value
   };
   for (const Case& c : cases)

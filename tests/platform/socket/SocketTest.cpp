@@ -54,9 +54,15 @@ TEST_F(SocketTest, InetAddrParsesOnlyDottedQuads) {
     const char* text;
     u_long expected;
   } cases[] = {
-      {"127.0.0.1", htonl(0x7f000001)}, {"192.168.1.20", htonl(0xc0a80114)}, {"0.0.0.0", 0},
-      {"256.1.1.1", INADDR_NONE},      {"1.2.3", INADDR_NONE},              {"1.2.3.4.5", INADDR_NONE},
-      {"a.b.c.d", INADDR_NONE},        {"", INADDR_NONE},                   {"1.2.3.4 ", INADDR_NONE},
+      {"127.0.0.1", htonl(0x7f000001)},
+      {"192.168.1.20", htonl(0xc0a80114)},
+      {"0.0.0.0", 0},
+      {"256.1.1.1", INADDR_NONE},
+      {"1.2.3", INADDR_NONE},
+      {"1.2.3.4.5", INADDR_NONE},
+      {"a.b.c.d", INADDR_NONE},
+      {"", INADDR_NONE},
+      {"1.2.3.4 ", INADDR_NONE},
   };
   for (const Case& c : cases) EXPECT_EQ(inet_addr(c.text), c.expected) << c.text;
   EXPECT_EQ(inet_addr(nullptr), INADDR_NONE);

@@ -27,8 +27,8 @@ TEST(WideStringTest, CopyCompareSearch) {
 }
 
 TEST(WideStringTest, CaseMapping) {
-  const WCHAR pairs[][2] = {{u'A', u'a'}, {0x00C9, 0x00E9}, {0x0160, 0x0161}, {0x0178, 0x00FF},
-                            {0x0416, 0x0436}, {0x0391, 0x03B1}, {u'1', u'1'}, {0x00D7, 0x00D7}};
+  const WCHAR pairs[][2] = {{u'A', u'a'},     {0x00C9, 0x00E9}, {0x0160, 0x0161}, {0x0178, 0x00FF},
+                            {0x0416, 0x0436}, {0x0391, 0x03B1}, {u'1', u'1'},     {0x00D7, 0x00D7}};
   for (const auto& p : pairs) {
     EXPECT_EQ(towlower(p[0]), p[1]) << (int)p[0];
     EXPECT_EQ(towupper(p[1]), p[0]) << (int)p[1];
@@ -39,8 +39,8 @@ TEST(WideStringTest, Numbers) {
   struct Case {
     const char16_t* text;
     long value;
-  } cases[] = {{u"42", 42}, {u"  -17x", -17}, {u"+8", 8}, {u"", 0}, {u"abc", 0}, {u"007", 7},
-               {u"4294967297", 1}};  // wraps like the device's 32-bit arithmetic
+  } cases[] = {{u"42", 42}, {u"  -17x", -17}, {u"+8", 8},        {u"", 0},
+               {u"abc", 0}, {u"007", 7},      {u"4294967297", 1}};  // wraps like the device's 32-bit arithmetic
   for (const Case& c : cases) {
     EXPECT_EQ(_wtol(c.text), c.value) << WideToUtf8(c.text);
     EXPECT_EQ(_wtoi(c.text), (int)c.value);

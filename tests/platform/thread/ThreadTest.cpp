@@ -9,9 +9,7 @@ namespace {
 
 DWORD WINAPI ReturnParam(LPVOID p) { return (DWORD)(uintptr_t)p; }
 
-DWORD WINAPI ExitEarly(LPVOID) {
-  ExitThread(99);
-}
+DWORD WINAPI ExitEarly(LPVOID) { ExitThread(99); }
 
 TEST(ThreadTest, RunsAndReportsItsExitCode) {
   DWORD id = 0;

@@ -221,7 +221,10 @@ TEST_F(WindowTest, SendFromAnotherThreadRunsOnTheWindowsThread) {
     return m == WM_USER ? 42 : 0;
   };
   std::atomic<LRESULT> result{0};
-  std::thread sender([&] { result = SendMessageW(w, WM_USER, 0, 0); PostMessageW(w, WM_USER + 1, 0, 0); });
+  std::thread sender([&] {
+    result = SendMessageW(w, WM_USER, 0, 0);
+    PostMessageW(w, WM_USER + 1, 0, 0);
+  });
   MSG msg;
   do {
     ASSERT_EQ(GetMessageW(&msg, nullptr, 0, 0), 1);

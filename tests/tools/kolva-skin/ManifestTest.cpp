@@ -26,7 +26,8 @@ TEST(Manifest, FieldsQuotesCommentsAndDefaults) {
       "\n"
       "Plain file=a.png\n"
       "\"bomb%d Pushed\" file=\"dir with space/b.png\" type=6 key=255,0,255 x=-3 y=280  # trailing\n"
-      "\"say \\\"#\\\"\" file=c.png key=0x07E0 type=4 flag=0 read=0 decode=0 percent=50 extra=7 spare=9 verbatim=1\r\n"
+      "\"say \\\"#\\\"\" file=c.png key=0x07E0 type=4 flag=0 read=0 decode=0 percent=50 extra=7 spare=9 "
+      "verbatim=1\r\n"
       "Keyless file=d.png key=none\n");
   ASSERT_EQ(items.size(), 4u);
   EXPECT_EQ(items[0].name, "Plain");

@@ -86,9 +86,7 @@ class CSdlAudio : public CAudioBackend {
     return true;
   }
 
-  static void Callback(void* self, Uint8* stream, int len) {
-    static_cast<CSdlAudio*>(self)->Fill(stream, len);
-  }
+  static void Callback(void* self, Uint8* stream, int len) { static_cast<CSdlAudio*>(self)->Fill(stream, len); }
 
   void Fill(Uint8* stream, int len) {
     SDL_memset(stream, 0, size_t(len));

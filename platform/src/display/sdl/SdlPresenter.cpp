@@ -48,9 +48,9 @@ void CSdlPresenter::Show(const WORD* pixels) {
   } else {
     // Any other depth: let SDL convert from a plain 565 view of the frame.
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<WORD*>(pixels), KOLVA_DISPLAY_WIDTH,
-                                                            KOLVA_DISPLAY_HEIGHT, 16, KOLVA_DISPLAY_WIDTH * 2,
-                                                            SDL_PIXELFORMAT_RGB565);
+    SDL_Surface* frame =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<WORD*>(pixels), KOLVA_DISPLAY_WIDTH, KOLVA_DISPLAY_HEIGHT, 16,
+                                           KOLVA_DISPLAY_WIDTH * 2, SDL_PIXELFORMAT_RGB565);
     if (!frame) return;
     SDL_Rect to{0, 0, KOLVA_DISPLAY_WIDTH * scale, KOLVA_DISPLAY_HEIGHT * scale};
     SDL_BlitScaled(frame, nullptr, surface, &to);

@@ -88,9 +88,8 @@ bool CX11Scaler::Show(const uint16_t* pixels, int scale) {
   State& s = *state_;
   if (scale < 1) return false;
   if (scale != s.scale) {
-    XTransform t = {{{XDoubleToFixed(1.0 / scale), 0, 0},
-                     {0, XDoubleToFixed(1.0 / scale), 0},
-                     {0, 0, XDoubleToFixed(1.0)}}};
+    XTransform t = {
+        {{XDoubleToFixed(1.0 / scale), 0, 0}, {0, XDoubleToFixed(1.0 / scale), 0}, {0, 0, XDoubleToFixed(1.0)}}};
     XRenderSetPictureTransform(s.display, s.source, &t);
     s.scale = scale;
   }

@@ -10,11 +10,11 @@ struct KeyPair {
   UINT device;
 };
 const KeyPair kKeys[] = {
-    {SDLK_F3, VK_F3},         // Talk
-    {SDLK_F6, VK_F6},         // volume up
-    {SDLK_F7, VK_F7},         // volume down
-    {SDLK_LEFT, VK_LEFT},     {SDLK_RIGHT, VK_RIGHT}, {SDLK_UP, VK_UP}, {SDLK_DOWN, VK_DOWN},
-    {SDLK_RETURN, VK_RETURN}, {SDLK_KP_ENTER, VK_RETURN},
+    {SDLK_F3, VK_F3},  // Talk
+    {SDLK_F6, VK_F6},  // volume up
+    {SDLK_F7, VK_F7},  // volume down
+    {SDLK_LEFT, VK_LEFT}, {SDLK_RIGHT, VK_RIGHT},   {SDLK_UP, VK_UP},
+    {SDLK_DOWN, VK_DOWN}, {SDLK_RETURN, VK_RETURN}, {SDLK_KP_ENTER, VK_RETURN},
 };
 }  // namespace
 

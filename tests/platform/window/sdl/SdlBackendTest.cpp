@@ -35,7 +35,8 @@ class SdlBackendTest : public ::testing::Test {
   }
   void SetUp() override {
     if (!available_) GTEST_SKIP() << "SDL's off-screen driver is not available";
-    window_ = CreateWindowExW(0, u"SdlTestClass", u"Kolva", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr, nullptr, nullptr);
+    window_ = CreateWindowExW(0, u"SdlTestClass", u"Kolva", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr, nullptr,
+                              nullptr);
     ASSERT_NE(window_, nullptr);
   }
   void TearDown() override {
@@ -143,8 +144,8 @@ TEST_F(SdlBackendTest, PresentedFrameFillsTheWindowInWholeSquares) {
   WORD* frame = static_cast<WORD*>(GXBeginDraw());
   ASSERT_NE(frame, nullptr);
   for (int i = 0; i < KOLVA_DISPLAY_WIDTH * KOLVA_DISPLAY_HEIGHT; ++i) frame[i] = 0x001F;  // blue
-  frame[0] = 0xF800;                                                                          // red
-  frame[KOLVA_DISPLAY_WIDTH * 5 + 7] = 0xFFFF;                                                // white
+  frame[0] = 0xF800;                                                                       // red
+  frame[KOLVA_DISPLAY_WIDTH * 5 + 7] = 0xFFFF;                                             // white
   GXEndDraw();
   // Presents are paced at 60 a second on the host's clock; an earlier test
   // may just have presented.
