@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SpecialFileTest : public ::testing::Test {
+class NonRegularFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     char tmpl[] = "/tmp/kolva-special-XXXXXX";
@@ -42,7 +42,7 @@ bool MakeSocket(const std::string& path) {
   return ok;
 }
 
-TEST_F(SpecialFileTest, FifoSocketAndFolderAreRefusedWithoutBlocking) {
+TEST_F(NonRegularFileTest, FifoSocketAndFolderAreRefusedWithoutBlocking) {
   const std::string host = root_ + "/kolva.ini";
   const char16_t* path = u"\\kolva.ini";
   struct Case {
@@ -78,14 +78,14 @@ TEST_F(SpecialFileTest, FifoSocketAndFolderAreRefusedWithoutBlocking) {
   }
 }
 
-TEST_F(SpecialFileTest, FifoInPlaceOfTheDeviceKeyIsNotWaitedOn) {
+TEST_F(NonRegularFileTest, FifoInPlaceOfTheDeviceKeyIsNotWaitedOn) {
   ASSERT_EQ(mkfifo((root_ + "/protect.key").c_str(), 0600), 0);
   char16_t text[] = u"secret";
   DATA_BLOB in{sizeof text, reinterpret_cast<BYTE*>(text)}, out{};
   EXPECT_FALSE(CryptProtectData(&in, nullptr, nullptr, nullptr, nullptr, 0, &out));
 }
 
-TEST_F(SpecialFileTest, ReadOnlyFileIsNotReplaced) {
+TEST_F(NonRegularFileTest, ReadOnlyFileIsNotReplaced) {
   std::ofstream(root_ + "/old.ini") << "old";
   ASSERT_TRUE(SetFileAttributesW(u"\\old.ini", FILE_ATTRIBUTE_READONLY));
   EXPECT_FALSE(MoveFileExW(u"\\plain.ini", u"\\old.ini", MOVEFILE_REPLACE_EXISTING));
@@ -96,7 +96,7 @@ TEST_F(SpecialFileTest, ReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(text, "old");
 }
 
-TEST_F(SpecialFileTest, NewFilesAreTheUsersAlone) {
+TEST_F(NonRegularFileTest, NewFilesAreTheUsersAlone) {
   umask(0);
   HANDLE h = CreateFileW(u"\\new.ini", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   umask(022);
